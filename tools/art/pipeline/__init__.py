@@ -1,0 +1,1 @@
+"""The steps from SVG text to atlas pages: collect, rasterise, trim, pack."""
