@@ -31,7 +31,7 @@ EMBLEMS = {
         "speed_moretrain": "_emblems/runner",
         "speed_ligthfootwear": "_emblems/winged_sandal",
         "speed_shortranderun": "icons/speed",
-        "duration_longrangerun": "_emblems/milestone",
+        "duration_longrangerun": "icons/duration",
         "acceleration_reinforcefootbase": "_emblems/sandal",
         "acceleration_lowerstart": "_emblems/crouch",
         "intensivtrain": "icons/cooldown",
