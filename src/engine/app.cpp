@@ -1,0 +1,94 @@
+#include "engine/app.h"
+
+#include "engine/core/dispatcher.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/time.h"
+#include "engine/core/worker_pool.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/text_store.h"
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+namespace lochos {
+
+/// In the order they are made; they go in reverse.
+struct App::Parts {
+    static constexpr unsigned WORKER_THREADS = 2;
+
+    explicit Parts(const AppConfig &config)
+        : preferences(config.userDir / "prefs"), resources(config.dataDir) {}
+
+    ~Parts() {
+        // Last callbacks may still use every part, and jobs whatever the game keeps in statics.
+        scene.Close();
+        workers.reset();
+        Log::DeliverQueued();
+        scene.FreeDead();
+        detail::AppStaticBase::ResetAll();
+    }
+
+    Preferences preferences;
+    Resources resources;
+    MainThreadDispatcher dispatcher;
+    RoutineScheduler routines;
+    Scene scene;
+    std::optional<WorkerPool> workers{std::in_place, WORKER_THREADS};
+};
+
+App::App(AppConfig config) : _config(std::move(config)) {
+    Time::Reset();
+    Random::Shared() = Random(_config.seed);
+    _parts = std::make_unique<Parts>(_config);
+    if (_config.setUp)
+        _parts->scene.Define(_config.setUp());
+}
+
+App::~App() = default;
+
+void App::Run() {
+    using Clock = std::chrono::steady_clock;
+    for (Clock::time_point last = Clock::now(); !_quitting;) {
+        const Clock::time_point now = Clock::now();
+        Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    }
+}
+
+void App::Step(float realSeconds) {
+    Scene &scene = _parts->scene;
+    Time::BeginFrame(realSeconds);
+    if (_config.waitForWorkers)
+        _parts->workers->WaitUntilIdle();
+
+    scene.AdvanceLoading();
+    scene.StartNewComponents();
+    Log::DeliverQueued();
+    _parts->dispatcher.RunQueued();
+
+    while (Time::NextFixedStep()) {
+        scene.FixedStep();
+    }
+
+    scene.Frame();
+    _parts->routines.ResumeDue();
+    scene.LateFrame();
+    scene.DestroyDoomed();
+    scene.StartNewComponents();
+
+    _parts->routines.ResumeAtEndOfFrame();
+    scene.FreeDead();
+}
+
+std::filesystem::path FindDataDir() {
+    const auto programDir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (const auto &dir : {programDir / "data", programDir.parent_path() / "share/lochos"})
+        if (std::filesystem::exists(dir / "TextAssets"))
+            return dir;
+    throw std::runtime_error("The game's data is missing: it belongs in " +
+                             (programDir / "data").string());
+}
+
+} // namespace lochos

@@ -1,0 +1,41 @@
+#include "engine/storage/text_store.h"
+
+#include "engine/storage/files.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace lochos {
+
+std::filesystem::path TextStore::PathOf(std::string_view key) const {
+    using namespace std::string_view_literals;
+    if (key.empty() || key.front() == '.' || key.find_first_of("/\\\0"sv) != key.npos)
+        throw std::invalid_argument(fmt::format("\"{}\" cannot name a stored text", key));
+    return _folder / key;
+}
+
+std::optional<std::string> TextStore::Read(std::string_view key) const {
+    return ReadFile(PathOf(key));
+}
+
+std::optional<std::string> TextStore::ReadBackup(std::string_view key) const {
+    return ReadFile(BackupOf(key));
+}
+
+std::error_code TextStore::Write(std::string_view key, std::string_view text) {
+    return WriteFileSafely(PathOf(key), text, BackupOf(key));
+}
+
+std::error_code TextStore::SetAside(std::string_view key) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const auto aside = PathOf(fmt::format("{}.unreadable.{}", key, number));
+        if (!std::filesystem::exists(aside, error)) {
+            std::filesystem::rename(PathOf(key), aside, error);
+            return error;
+        }
+    }
+}
+
+} // namespace lochos

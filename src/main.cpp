@@ -1,0 +1,51 @@
+#include "content/game.h"
+#include "engine/core/log.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+std::filesystem::path DefaultUserDir() {
+    if (const char *dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
+        return std::filesystem::path(dataHome) / "lochos";
+    const char *home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/lochos";
+}
+
+int Play(int argc, char **argv) {
+    using namespace lochos;
+    AppConfig config = GameConfig();
+    config.userDir = DefaultUserDir();
+    bool verbose = false;
+
+    CLI::App options("Lochos: lead one squad of ancient infantry through the maze.", "lochos");
+    options.set_version_flag("--version", "Lochos " LOCHOS_VERSION);
+    options.add_option("--user-dir", config.userDir, "Where progress and settings are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    options.add_flag("--fullscreen", config.fullscreen, "Fill the screen");
+    options.add_flag("--verbose", verbose, "Print every log line, not only errors");
+    CLI11_PARSE(options, argc, argv);
+
+    Log::SetEcho(verbose ? Log::Echo::Everything : Log::Echo::Errors);
+    config.dataDir = FindDataDir();
+    config.display = AppConfig::Display::Window;
+    config.seed = std::random_device()();
+    App(std::move(config)).Run();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    try {
+        return Play(argc, argv);
+    } catch (const std::exception &error) {
+        fmt::print(stderr, "lochos: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
