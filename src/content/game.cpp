@@ -2,12 +2,9 @@
 
 namespace lochos {
 
-void RegisterResources() {
-}
+void RegisterResources() {}
 
-std::vector<SceneDefinition> GameScenes() {
-    return {};
-}
+std::vector<SceneDefinition> GameScenes() { return {}; }
 
 AppConfig GameConfig() {
     AppConfig config;

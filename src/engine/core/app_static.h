@@ -56,7 +56,7 @@ public:
 private:
     struct Fresh {};
     struct Holder {
-        explicit Holder(Fresh) : value{} {}
+        explicit Holder(Fresh) : value() {}
         T value;
     };
 

@@ -54,7 +54,6 @@ public:
 protected:
     using List = std::vector<std::shared_ptr<Handler>>;
 
-    ~EventBase() = default;
     void Append(std::shared_ptr<Handler> handler);
 
     // Shared with every raise under way, and copied before a change while it is.

@@ -56,8 +56,7 @@ public:
             _id = object->Id();
     }
     template <class U>
-        requires std::convertible_to<U *, T *>
-    Ref(const Ref<U> &other) : Ref(other.Get()) {}
+    requires std::convertible_to<U *, T *> Ref(const Ref<U> &other) : Ref(other.Get()) {}
 
     /// The object, or null.
     T *Get() const { return _id.IsAlive() ? _object : nullptr; }

@@ -206,11 +206,13 @@ template <class T, class... Args> T &Node::Add(Args &&...args) {
     Component &component = made;
     component._typeIndex = typeIndex;
     // Only classes that override a repeating callback are called for it.
-    component._ticks = {!requires { requires std::same_as<decltype(&T::OnFixedStep), Inherited>; },
-                        !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-                        !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }};
-    Attach(std::move(owned));
-    return made;
+    component._ticks = {!requires {requires std::same_as<decltype(&T::OnFixedStep), Inherited>;
+}
+, !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; }
+, !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }
+}; // namespace lochos
+Attach(std::move(owned));
+return made;
 }
 
 template <class T> T *Node::Cast(Component &component) {

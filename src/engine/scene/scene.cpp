@@ -29,8 +29,8 @@ template <class Test> Node *FindActive(const Node &first, const Node &second, co
 
 } // namespace
 
-Scene::Scene() : _root(MakeRoot(true)), _keptRoot(MakeRoot(true)),
-      _prototypeRoot(MakeRoot(false)) {}
+Scene::Scene()
+    : _root(MakeRoot(true)), _keptRoot(MakeRoot(true)), _prototypeRoot(MakeRoot(false)) {}
 
 Scene::~Scene() = default;
 
@@ -73,8 +73,7 @@ void Scene::BeginLoading(int index, bool warmUp) {
     if (index < 0 || index >= std::ssize(_definitions))
         throw std::out_of_range(fmt::format("There is no scene {}", index));
     const std::size_t skipped = warmUp ? 0 : _definitions[index].warmUps.size();
-    _loading = std::make_unique<Loading>(
-        Loading{index, skipped, std::make_shared<SceneLoad>()});
+    _loading = std::make_unique<Loading>(Loading{index, skipped, std::make_shared<SceneLoad>()});
 }
 
 void Scene::AdvanceLoading() {

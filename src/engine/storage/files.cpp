@@ -15,7 +15,8 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 class Descriptor {
 public:
-    Descriptor(const fs::path &path, int flags) : _fd(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const fs::path &path, int flags)
+        : _fd(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     ~Descriptor() {

@@ -92,7 +92,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
 
 std::vector<std::string> Resources::TextsIn(std::string_view folder) const {
     std::vector<std::string> paths;
-    VisitFolder(_texts, folder, [&](const std::string &key, const Text &) { paths.push_back(key); });
+    VisitFolder(_texts, folder,
+                [&](const std::string &key, const Text &) { paths.push_back(key); });
     return paths;
 }
 
