@@ -14,7 +14,7 @@ from pipeline.sources import ArtError, Picture, collect
 
 GAP = 8
 LABEL_HEIGHT = 14
-LETTER_WIDTH = 5.5
+LETTER_WIDTH = 6
 
 
 def contact_sheet(pictures: list[Picture], zoom: float, width: int, background: str) -> Path:
