@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "level/flow/scene_index.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lochos {
+
+class ISavingManager;
+class LevelInfo;
+class PlayerProgress;
+class SavablePlayerData;
+class Settings;
+class Squad;
+struct LogEntry;
+
+/// The one controller of the whole game. It owns the saved data, the level being played and the
+/// pause, starts the outside services, and is the only road from one scene to another.
+///
+/// Any scene may hold one. The first to wake becomes the instance and outlives its scene; a later
+/// one drops unsaved changes to the settings and removes itself.
+class GameManager : public Component {
+public:
+    using SceneIndex = lochos::SceneIndex;
+
+    /// The values of `command`.
+    static constexpr std::string_view NEW_GAME = "new_game";
+    static constexpr std::string_view LOAD_SQUAD = "loadSquad";
+
+    GameManager();
+    ~GameManager() override;
+
+    static GameManager *Instance() { return _instance; }
+    /// The running scene. On an empty stage it is none of the named values.
+    static SceneIndex ActiveScene();
+
+    /// What the last scene button asked for.
+    std::string command;
+    /// The speed of the game whenever it is not paused.
+    float timeScale = 1;
+    /// The column and row of the block that holds the level's entrance.
+    Vec2 entranceBlockPosition;
+
+    /// Whether the game is now paused, and whether the pause menu should follow.
+    Event<bool, bool> OnGamePased;
+    Event<> OnBackButtonPressed;
+    /// The next scene, the level's number and the scene being left.
+    Event<SceneIndex, int, SceneIndex> BeforeLoadLevel;
+
+    // Saved data. A load replaces some parts of the records, so reach them anew for each use.
+
+    SavablePlayerData &GetSavablePlayerData() const { return *savablePlayerData; }
+    PlayerProgress &Progress() const;
+    Settings &GetSettings() const;
+    /// Null until the first sign-in has been answered.
+    const std::shared_ptr<ISavingManager> &SavingManager() const { return savingManager; }
+    /// The new manager also gets the listeners of the old one.
+    void SetSavingManager(std::shared_ptr<ISavingManager> manager);
+    /// Signs in and loads the records. The answer takes that modal text off the screen.
+    void LoadSettings(const std::string &mesToModalPanel);
+    void DownloadSaves();
+    /// Saves the progress; in the market, with the squad and the level as they are now.
+    void SaveProgress();
+    /// Saves everything, to the cloud first when signed in, and ends the program.
+    void SaveAndQuit();
+
+    /// Switches the texts and every label to a language code. The settings are left alone.
+    void SetLanguage(int language);
+
+    // Pause
+
+    bool GamePaused() const { return gamePaused; }
+    void PauseGame(bool showMenu = true) { SetPauseGame(true, showMenu); }
+    void ResumeGame(bool showMenu = true) { SetPauseGame(false, showMenu); }
+    void SetPauseGame(bool pause, bool showMenu = true);
+    /// What the back key does.
+    void BackButton();
+    /// Shows an error line of the log to the player.
+    void OnUnhendeledException(const LogEntry &entry);
+
+    // Scenes and levels
+
+    LevelInfo &CurrentLevel() const { return *currentLevel; }
+    /// The size of the maze, in blocks.
+    int RowCount() const { return rows; }
+    int ColCount() const { return cols; }
+    /// The squad that InitPlayer last found, or null.
+    Squad *PlayerSquad() const { return squad; }
+
+    void LoadScene(SceneIndex index);
+    void LoadNextLevel();
+    void LoadMarket();
+    void LoadMainMenu();
+    /// Throws unless the scene is a tutorial.
+    void LoadTutorialLevel(SceneIndex index);
+    void LoadTestingLevel(SceneIndex index);
+    /// Takes the size of the maze one step on, by the number of the current level.
+    void ReconfigureLevelSettings();
+    /// Readies the player's squad for the running scene.
+    void InitPlayer();
+    /// Drops the rewards that are pending.
+    void ResetPlayerTempProgressValues();
+    /// Commits them.
+    void ApplyPlayerTempProgressValues();
+
+    // For the reset buttons of the settings
+
+    void ResetAllSettings();
+    void ResetAudioSettings();
+    void ResetCommonSettings();
+    void ResetGraphixSettings();
+    void ResetAllProgress();
+    void ResetScore();
+    void ResetStats();
+    void ResetSkills();
+    void ResetLevel();
+    void ResetAllowedEquipment();
+
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    static inline Ref<GameManager> _instance;
+
+    bool gamePaused = false;
+    std::unique_ptr<LevelInfo> currentLevel;
+    std::unique_ptr<SavablePlayerData> savablePlayerData;
+    int rows = 2;
+    int cols = 2;
+    float defFixedDeltaTime = 0;
+    Ref<Squad> squad;
+    std::shared_ptr<ISavingManager> savingManager;
+};
+
+} // namespace lochos
