@@ -9,6 +9,7 @@ std::vector<SceneDefinition> GameScenes() { return {}; }
 AppConfig GameConfig() {
     AppConfig config;
     config.title = "Lochos";
+    config.icon = "branding/icon";
     config.setUp = [] {
         RegisterResources();
         return GameScenes();

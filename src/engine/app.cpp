@@ -6,6 +6,9 @@
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/worker_pool.h"
+#include "engine/input/input.h"
+#include "engine/render/atlas.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/text_store.h"
 
@@ -20,7 +23,9 @@ struct App::Parts {
     static constexpr unsigned WORKER_THREADS = 2;
 
     explicit Parts(const AppConfig &config)
-        : preferences(config.userDir / "prefs"), resources(config.dataDir) {}
+        : preferences(config.userDir / "prefs"), resources(config.dataDir),
+          window({config.display, config.title, config.windowSize.x, config.windowSize.y,
+                  config.fullscreen}) {}
 
     ~Parts() {
         // Last callbacks may still use every part, and jobs whatever the game keeps in statics.
@@ -33,6 +38,8 @@ struct App::Parts {
 
     Preferences preferences;
     Resources resources;
+    Window window;
+    Renderer renderer{window};
     MainThreadDispatcher dispatcher;
     RoutineScheduler routines;
     Scene scene;
@@ -42,7 +49,10 @@ struct App::Parts {
 App::App(AppConfig config) : _config(std::move(config)) {
     Time::Reset();
     Random::Shared() = Random(_config.seed);
+    Atlas::Mount(_config.dataDir / "art");
     _parts = std::make_unique<Parts>(_config);
+    _parts->window.SetIcon(_config.icon);
+    _parts->scene.OnLoaded.Add(nullptr, Atlas::FreeUnusedPages);
     if (_config.setUp)
         _parts->scene.Define(_config.setUp());
 }
@@ -63,6 +73,9 @@ void App::Step(float realSeconds) {
     if (_config.waitForWorkers)
         _parts->workers->WaitUntilIdle();
 
+    Guarded("in a window event", [this] { _parts->window.PumpEvents(); });
+    Input::BeginFrame();
+
     scene.AdvanceLoading();
     scene.StartNewComponents();
     Log::DeliverQueued();
@@ -78,6 +91,7 @@ void App::Step(float realSeconds) {
     scene.DestroyDoomed();
     scene.StartNewComponents();
 
+    _parts->renderer.EndFrame();
     _parts->routines.ResumeAtEndOfFrame();
     scene.FreeDead();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/app_static.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene.h"
 
 #include <cstdint>
@@ -14,15 +15,11 @@ namespace lochos {
 
 /// All that differs between a player's run and a test's.
 struct AppConfig {
-    enum class Display {
-        /// Nothing is drawn and nothing is heard.
-        Headless,
-        /// Drawn into memory, for looking at pixels.
-        Offscreen,
-        Window,
-    };
+    using Display = DisplayMode;
 
     std::string title;
+    /// The key of the sprite that is the window's icon.
+    std::string icon;
     std::filesystem::path dataDir;
     std::filesystem::path userDir;
     Display display = Display::Headless;

@@ -147,6 +147,13 @@ struct Affine {
     constexpr bool operator==(const Affine &) const = default;
     constexpr Vec2 Vector(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
     constexpr Vec2 Point(Vec2 point) const { return Vector(point) + origin; }
+    /// The upright rectangle around the image of `rect`.
+    Rect Bounds(const Rect &rect) const {
+        const Vec2 size = rect.Size();
+        return Rect::Around(Point(rect.Center()),
+                            {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
+                             std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
+    }
     /// Applies `inner` first.
     constexpr Affine operator*(const Affine &inner) const {
         return {Vector(inner.xAxis), Vector(inner.yAxis), Point(inner.origin)};

@@ -85,7 +85,10 @@ void Node::KeepAcrossScenes() { SetParent(Scene::Get()._keptRoot.get()); }
 std::string Node::Path() const { return Parent() ? _parent->Path() + "/" + _name : _name; }
 
 void Node::SetLayer(Layer layer) {
-    if (std::exchange(_layer, layer) != layer && _watcher)
+    if (std::exchange(_layer, layer) == layer)
+        return;
+    ListAsChanged();
+    if (_watcher)
         _watcher->OnNodeLayerChanged();
 }
 

@@ -168,6 +168,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void Detach();
     void Moved();
+    /// Puts the node on the scene's list of changed nodes.
+    void ListAsChanged();
     /// Brings the nodes from here down in line with their switches, and runs the callbacks.
     void RefreshActive();
     void PropagateActive(std::vector<Component *> &affected);
@@ -184,6 +186,7 @@ private:
     mutable std::uint32_t _worldVersion = 0;
     mutable std::uint32_t _parentVersion = 0;
     mutable bool _moved = true;
+    bool _listedAsChanged = false;
     Layer _layer = Layer::DEFAULT;
     bool _active = true;
     bool _activeInHierarchy = false;

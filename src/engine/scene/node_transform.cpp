@@ -1,11 +1,19 @@
 #include "engine/scene/node.h"
 
+#include "engine/scene/scene.h"
+
 #include <utility>
 
 namespace lochos {
 
+void Node::ListAsChanged() {
+    if (_activeInHierarchy && !std::exchange(_listedAsChanged, true))
+        Scene::Get()._changedNodes.emplace_back(this);
+}
+
 void Node::Moved() {
     _moved = true;
+    ListAsChanged();
     if (_watcher)
         _watcher->OnNodeMoved();
 }

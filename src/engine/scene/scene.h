@@ -66,6 +66,17 @@ public:
         return found;
     }
 
+    /// For the renderer: calls `visit(node)` for each node that, while active, was moved, turned or
+    /// scaled or got another layer since the last call. Their children are not listed.
+    template <class Visit> void TakeChangedNodes(Visit &&visit) {
+        for (Node *node : _changedNodes)
+            if (node) {
+                node->_listedAsChanged = false;
+                visit(*node);
+            }
+        _changedNodes.clear();
+    }
+
 private:
     friend class App;
     friend class Component;
@@ -114,6 +125,7 @@ private:
     std::array<std::vector<Component *>, Component::TICK_COUNT> _ticking;
     std::array<bool, Component::TICK_COUNT> _hasGaps{};
     std::vector<Ref<Component>> _unstarted;
+    std::vector<Ref<Node>> _changedNodes;
 
     std::vector<DoomedNode> _doomedNodes;
     std::vector<Ref<Component>> _doomedComponents;
