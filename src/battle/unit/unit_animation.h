@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <array>
+#include <string_view>
+
+namespace lochos {
+
+struct Sprite;
+
+/// The pictures of one layer of a soldier (a piece of equipment, his arms or his legs) in every
+/// pose. It sits beside the layer's sprite renderer.
+class UnitAnimation final : public Component {
+public:
+    enum class Pose {
+        rnk_idle,
+        rnk_run,
+        rnk_fight,
+        phx_idle,
+        phx_run,
+        shl_idle,
+        shl_run,
+        death_1,
+        death_2,
+        fallen,
+    };
+    static constexpr std::size_t POSE_COUNT = 10;
+
+    /// Takes the sprites "soldier/PIECE/POSE".
+    explicit UnitAnimation(std::string_view piece);
+
+    const Sprite *Picture(Pose pose) const { return _pictures[static_cast<std::size_t>(pose)]; }
+
+private:
+    std::array<const Sprite *, POSE_COUNT> _pictures{};
+};
+
+} // namespace lochos
