@@ -59,6 +59,14 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // For the few components that keep in step with the tree, awake or not.
+
+    /// It has just been put on its node.
+    virtual void OnAttach() {}
+    virtual void OnParentChanged(bool /*keptWorldPose*/) {}
+    /// A child has moved in, left, changed its place or been switched, or is about to be destroyed.
+    virtual void OnChildrenChanged() {}
+
 private:
     friend class Node;
     friend class Scene;

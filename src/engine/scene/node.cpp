@@ -37,7 +37,11 @@ Node &Node::Create(std::string name) { return Scene::Get().Root().AddChild(std::
 
 Node &Node::AddChild(std::string name) { return *new Node(std::move(name), this); }
 
-void Node::Destroy() { DestroyAfter(0); }
+void Node::Destroy() {
+    _doomed = true;
+    TellParent();
+    DestroyAfter(0);
+}
 
 void Node::DestroyAfter(float seconds) {
     Scene::Get()._doomedNodes.push_back({this, Time::Now() + seconds});
@@ -93,7 +97,8 @@ void Node::SetLayer(Layer layer) {
 }
 
 void Node::SetActive(bool active) {
-    _active = active;
+    if (std::exchange(_active, active) != active)
+        TellParent();
     RefreshActive();
 }
 
@@ -125,6 +130,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Component &added = *_components.emplace_back(std::move(component));
     added._node = this;
     added._dying = _dying;
+    added.OnAttach();
     added.Wake();
     added.RefreshLive();
 }
@@ -132,6 +138,13 @@ void Node::Attach(std::unique_ptr<Component> component) {
 void Node::Detach() {
     if (_parent)
         std::erase(_parent->_children, this);
+    TellParent();
+}
+
+void Node::TellParent() const {
+    if (_parent)
+        for (const auto &component : _parent->_components)
+            component->OnChildrenChanged();
 }
 
 void Node::SetParent(Node *parent, Keep keep) {
@@ -157,6 +170,9 @@ void Node::SetParent(Node *parent, Keep keep) {
     _parent = parent;
     parent->_children.push_back(this);
     Moved();
+    TellParent();
+    for (const auto &component : _components)
+        component->OnParentChanged(keep == Keep::WorldPose);
     RefreshActive();
 }
 

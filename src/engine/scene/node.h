@@ -55,6 +55,8 @@ public:
     void DestroyAfter(float seconds);
     /// Removes it now. Memory lasts to the end of the frame, so callbacks under way can finish.
     void DestroyImmediate();
+    /// Destroy has been called on it, and it waits for the end of the frame.
+    bool IsDoomed() const { return _doomed; }
     /// Destroy for every child.
     void DestroyChildren();
     /// Moves the node to the top of the tree and keeps it when the scene changes.
@@ -167,6 +169,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void Detach();
+    void TellParent() const;
     void Moved();
     /// Puts the node on the scene's list of changed nodes.
     void ListAsChanged();
@@ -192,6 +195,7 @@ private:
     bool _activeInHierarchy = false;
     bool _building = false;
     bool _dying = false;
+    bool _doomed = false;
 
     std::vector<std::unique_ptr<Component>> _components;
     /// Owned: the destructor deletes them.
