@@ -3,7 +3,7 @@
 
 set(LOCHOS_DATA_DIR ${PROJECT_BINARY_DIR}/data)
 file(MAKE_DIRECTORY ${LOCHOS_DATA_DIR})
-foreach(folder audio blocks TextAssets tuning)
+foreach(folder audio blocks services TextAssets tuning)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${LOCHOS_DATA_DIR}/${folder} SYMBOLIC)
 endforeach()
 

@@ -1,0 +1,146 @@
+#include "services/local/saved_game_shelf.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace lochos {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::system_clock;
+using Version = SavedGameShelf::Version;
+
+/// About 250 years: beyond it the clock's own arithmetic would overflow.
+constexpr std::int64_t LONGEST_TIME = 8'000'000'000'000;
+
+std::string Encode(const Version &version) {
+    const SavedGame &game = version.game;
+    const nlohmann::json header{
+        {"name", game.filename},
+        {"description", game.description},
+        {"playedMs", game.totalTimePlayed.count()},
+        {"modifiedMs", duration_cast<milliseconds>(game.lastModified.time_since_epoch()).count()},
+        {"bytes", version.bytes.size()}};
+    return header.dump() + '\n' + version.bytes;
+}
+
+/// Nothing for a text that is not a whole saved game, such as one that is only half synced.
+std::optional<Version> Decode(const std::optional<std::string> &text) {
+    const std::size_t headerEnd = text ? text->find('\n') : std::string::npos;
+    if (headerEnd == std::string::npos)
+        return std::nullopt;
+    try {
+        const auto header = nlohmann::json::parse(text->substr(0, headerEnd));
+        const auto time = [&header](const char *key) {
+            return milliseconds(std::clamp<std::int64_t>(header.at(key), 0, LONGEST_TIME));
+        };
+        Version version{{header.at("name"), header.at("description"), time("playedMs"),
+                         system_clock::time_point(time("modifiedMs"))},
+                        text->substr(headerEnd + 1)};
+        if (header.at("bytes") == version.bytes.size())
+            return version;
+    } catch (const nlohmann::json::exception &) { // NOLINT(*-empty-catch)
+    }
+    return std::nullopt;
+}
+
+void Check(std::error_code error) {
+    if (error)
+        throw std::system_error(error);
+}
+
+} // namespace
+
+SavedGameShelf::SavedGameShelf(const fs::path &folder) : _folder(folder), _store(folder) {}
+
+Version SavedGameShelf::Fetch(const std::string &name) {
+    std::optional<Version> best = ReadOwnFile(name);
+    for (auto &[path, rival] : Scan()) {
+        if (rival.game.filename != name || path == _store.PathOf(name))
+            continue;
+        if (best && best->game.totalTimePlayed >= rival.game.totalTimePlayed) {
+            Supersede(rival);
+        } else {
+            if (best)
+                Supersede(*best);
+            Write(rival);
+            best = std::move(rival);
+        }
+        fs::remove(path);
+    }
+    return best.value_or(Version{{name, {}, {}, system_clock::now()}, {}});
+}
+
+SavedGame SavedGameShelf::Put(const Version &version) {
+    const Version stored = Fetch(version.game.filename);
+    if (stored.game.totalTimePlayed > version.game.totalTimePlayed) {
+        Supersede(version);
+        return stored.game;
+    }
+    Write(version);
+    return version.game;
+}
+
+std::vector<SavedGame> SavedGameShelf::List() const {
+    std::vector<SavedGame> games;
+    for (const auto &[path, version] : Scan())
+        if (path.filename() == version.game.filename)
+            games.push_back(version.game);
+    std::ranges::sort(games, std::greater(), &SavedGame::lastModified);
+    return games;
+}
+
+void SavedGameShelf::Delete(const std::string &name) {
+    Fetch(name); // Or a rival copy would take its place.
+    fs::remove(_store.PathOf(name));
+}
+
+std::optional<Version> SavedGameShelf::ReadOwnFile(const std::string &name) {
+    const std::optional<std::string> text = _store.Read(name);
+    if (!text)
+        return std::nullopt;
+    if (auto version = Decode(text); version && version->game.filename == name)
+        return version;
+
+    Log::Warning("The saved game " + name + " is damaged, and is set aside");
+    Check(_store.SetAside(name));
+    std::optional<Version> backup = Decode(_store.ReadBackup(name));
+    if (!backup || backup->game.filename != name)
+        throw std::runtime_error("The saved game " + name + " has no backup that reads");
+    Write(*backup);
+    return backup;
+}
+
+void SavedGameShelf::Write(const Version &version) {
+    Check(_store.Write(version.game.filename, Encode(version)));
+}
+
+void SavedGameShelf::Supersede(const Version &version) const {
+    const SavedGame &game = version.game;
+    Check(TextStore(_folder / "superseded")
+              .Write(fmt::format("{}-{}", game.filename, game.totalTimePlayed.count()),
+                     Encode(version)));
+}
+
+std::vector<std::pair<fs::path, Version>> SavedGameShelf::Scan() const {
+    std::vector<std::pair<fs::path, Version>> found;
+    if (!fs::exists(_folder))
+        return found;
+    for (const fs::directory_entry &entry : fs::directory_iterator(_folder)) {
+        const std::string file = entry.path().filename();
+        const auto has = [&file](std::string_view mark) { return file.find(mark) != file.npos; };
+        if (!entry.is_regular_file() || has(".bak") || has(".tmp") || has(".unreadable"))
+            continue;
+        if (std::optional<Version> version = Decode(ReadFile(entry.path())))
+            found.emplace_back(entry.path(), std::move(*version));
+    }
+    return found;
+}
+
+} // namespace lochos
