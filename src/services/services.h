@@ -14,7 +14,8 @@ namespace lochos {
 
 /// What the command line says about the services.
 struct ServicesOptions {
-    /// Where the profile, its saved games and its achievements lie; empty for `<user dir>/services`.
+    /// Where the profile, its saved games and its achievements lie; empty for `<user
+    /// dir>/services`.
     std::filesystem::path profileDir;
     /// Makes every sign-in fail.
     bool offline = false;

@@ -24,8 +24,9 @@ std::string NameOf(AnalyticsStatus status) {
 void SendDataEvent(std::string_view event, const char *countName, std::int64_t bytes,
                    std::string_view storeName) {
     if (AnalyticsService *service = AnalyticsWrapper::Instance())
-        service->LogEvent(event, std::array{AnalyticsParameter{countName, bytes},
-                                            AnalyticsParameter{"StoreName", std::string(storeName)}});
+        service->LogEvent(event,
+                          std::array{AnalyticsParameter{countName, bytes},
+                                     AnalyticsParameter{"StoreName", std::string(storeName)}});
 }
 
 } // namespace
@@ -50,7 +51,8 @@ AnalyticsService *AnalyticsWrapper::Instance() {
 
 Event<bool> &AnalyticsWrapper::OnInitialized() { return state->onInitialized; }
 
-void AnalyticsWrapper::LogLocalSavedDataEvent(std::int64_t bytesWritten, std::string_view storeName) {
+void AnalyticsWrapper::LogLocalSavedDataEvent(std::int64_t bytesWritten,
+                                              std::string_view storeName) {
     SendDataEvent("SaveDataLocalOperation", "BytesWritten", bytesWritten, storeName);
 }
 
@@ -58,11 +60,13 @@ void AnalyticsWrapper::LogLocalLoadedDataEvent(std::int64_t bytesRead, std::stri
     SendDataEvent("LoadDataLocalOperation", "BytesRead", bytesRead, storeName);
 }
 
-void AnalyticsWrapper::LogRemoteSavedDataEvent(std::int64_t bytesWritten, std::string_view storeName) {
+void AnalyticsWrapper::LogRemoteSavedDataEvent(std::int64_t bytesWritten,
+                                               std::string_view storeName) {
     SendDataEvent("SaveDataRemoteOperation", "BytesWritten", bytesWritten, storeName);
 }
 
-void AnalyticsWrapper::LogRemoteLoadedDataEvent(std::int64_t bytesRead, std::string_view storeName) {
+void AnalyticsWrapper::LogRemoteLoadedDataEvent(std::int64_t bytesRead,
+                                                std::string_view storeName) {
     SendDataEvent("LoadDataRemoteOperation", "BytesRead", bytesRead, storeName);
 }
 

@@ -40,9 +40,11 @@ Routine Flush() {
     while (!state->pending.empty()) {
         co_await WaitSeconds(state->delay);
         for (auto &[id, pending] : std::exchange(state->pending, {})) {
-            Log::Info(fmt::format("------------IncrementProgressWithDelay for achivementID: {} by: {}",
-                                  id, pending.steps));
-            GPSWrapper::Achivement::IncrementProgress(id, pending.steps, std::move(pending.callback));
+            Log::Info(
+                fmt::format("------------IncrementProgressWithDelay for achivementID: {} by: {}",
+                            id, pending.steps));
+            GPSWrapper::Achivement::IncrementProgress(id, pending.steps,
+                                                      std::move(pending.callback));
         }
     }
 }
@@ -53,7 +55,8 @@ float &GPSWrapper::Achivement::Delay() { return state->delay; }
 
 void GPSWrapper::Achivement::Unlock(std::string_view achivementID, Answer callback) {
     Services::Get().games->ReportProgress(
-        achivementID, 100, Logged(achivementID, "unlocked", "can't be unlocked", std::move(callback)));
+        achivementID, 100,
+        Logged(achivementID, "unlocked", "can't be unlocked", std::move(callback)));
 }
 
 void GPSWrapper::Achivement::Show(std::string_view achivementID, Answer callback) {
@@ -64,19 +67,19 @@ void GPSWrapper::Achivement::Show(std::string_view achivementID, Answer callback
 void GPSWrapper::Achivement::ReportProgress(std::string_view achivementID, double progress,
                                             Answer callback) {
     const std::string amount = FormatNumber(progress, "0.%");
-    Services::Get().games->ReportProgress(
-        achivementID, progress,
-        Logged(achivementID, "progress reported: " + amount,
-               "progress can't be reported: " + amount, std::move(callback)));
+    Services::Get().games->ReportProgress(achivementID, progress,
+                                          Logged(achivementID, "progress reported: " + amount,
+                                                 "progress can't be reported: " + amount,
+                                                 std::move(callback)));
 }
 
 void GPSWrapper::Achivement::IncrementProgress(std::string_view achivementID, int steps,
                                                Answer callback) {
     const std::string amount = FormatNumber(steps, "+0.;-0.");
-    Services::Get().games->Increment(
-        achivementID, steps,
-        Logged(achivementID, "progress incremented: " + amount,
-               "progress can't be incremented: " + amount, std::move(callback)));
+    Services::Get().games->Increment(achivementID, steps,
+                                     Logged(achivementID, "progress incremented: " + amount,
+                                            "progress can't be incremented: " + amount,
+                                            std::move(callback)));
 }
 
 void GPSWrapper::Achivement::IncrementProgressWithDelay(std::string_view achivementID, int steps,

@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 
 #include <ctime>
+#include <utility>
 
 namespace lochos {
 namespace {
@@ -88,7 +89,9 @@ void GPSWrapper::ShowSavedGamesUI(GameServices::Selection onSavedGameSelected,
                                   const Answer &onSavesOpened) {
     if (PlayerLoggedIn())
         Platform().ShowSavedGames(
-            {.title = "Select saved game", .mostShown = MOST_SAVED_GAMES_SHOWN, .offerDelete = true},
+            {.title = "Select saved game",
+             .mostShown = MOST_SAVED_GAMES_SHOWN,
+             .offerDelete = true},
             [selected = std::move(onSavedGameSelected)](
                 SelectionStatus status, const SavedGame &game) { Tell(selected, status, game); });
     Tell(onSavesOpened, PlayerLoggedIn());

@@ -5,6 +5,7 @@
 #include "services/local/service_screens.h"
 
 #include <optional>
+#include <utility>
 
 namespace lochos {
 namespace {

@@ -55,9 +55,9 @@ LocalGameServices::LocalGameServices(Folder folder, bool offline, std::string ne
 template <class Work, class Reply> void LocalGameServices::Request(Work work, Reply answer) {
     _disk.Run(
         [work = std::move(work), folder = _folder, signedIn = !_email.empty()] {
-            return signedIn ? Attempt(work, folder)
-                            : std::pair(SavedGameStatus::AuthenticationError,
-                                        decltype(work(folder))());
+            return signedIn
+                       ? Attempt(work, folder)
+                       : std::pair(SavedGameStatus::AuthenticationError, decltype(work(folder))());
         },
         [answer = std::move(answer)](const auto &result) { answer(result.first, result.second); });
 }
@@ -88,8 +88,8 @@ void LocalGameServices::Read(const SavedGame &game, BytesAnswer answer) {
 void LocalGameServices::Commit(const SavedGame &game, std::string bytes, GameAnswer answer) {
     SavedGameShelf::Version version{game, std::move(bytes)};
     version.game.lastModified = std::chrono::system_clock::now();
-    Request([version = std::move(version)](
-                const Folder &folder) { return ShelfIn(folder).Put(version); },
+    Request([version =
+                 std::move(version)](const Folder &folder) { return ShelfIn(folder).Put(version); },
             std::move(answer));
 }
 
@@ -114,13 +114,15 @@ void LocalGameServices::ReportProgress(std::string_view achievement, double perc
                                        Answer answer) {
     const Achievement *found = std::isfinite(percent) ? Find(achievement) : nullptr;
     const double steps = found ? found->Goal() * percent / 100 : 0;
-    Advance(found, [steps](int) { return steps; }, std::move(answer));
+    Advance(
+        found, [steps](int) { return steps; }, std::move(answer));
 }
 
 void LocalGameServices::Increment(std::string_view achievement, int steps, Answer answer) {
     const Achievement *found = Find(achievement);
-    Advance(found && found->steps > 0 && steps >= 0 ? found : nullptr,
-            [steps](double done) { return done + steps; }, std::move(answer));
+    Advance(
+        found && found->steps > 0 && steps >= 0 ? found : nullptr,
+        [steps](double done) { return done + steps; }, std::move(answer));
 }
 
 void LocalGameServices::ShowSavedGames(const SavedGamesRequest &request, Selection answer) {
