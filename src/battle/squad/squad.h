@@ -17,7 +17,7 @@
 namespace lochos {
 
 class DSPlayerSquad;
-class DSUnitStats;
+struct DSUnitStats;
 class LineRenderer;
 class SquadController;
 class Unit;

@@ -12,7 +12,7 @@
 namespace lochos {
 
 class ISavingManager;
-class LevelInfo;
+struct LevelInfo;
 class PlayerProgress;
 class SavablePlayerData;
 class Settings;

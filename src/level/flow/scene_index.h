@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/enum_names.h"
+
 namespace lochos {
 
 /// The game's scenes. The numbers are their places in the list of scenes, and are saved.
@@ -22,6 +24,19 @@ constexpr bool IsTutorial(SceneIndex index) {
 /// True for every scene in which the squad fights.
 constexpr bool IsBattle(SceneIndex index) {
     return index == SceneIndex::LEVEL || index >= SceneIndex::LEVEL_TUTORIAL_1;
+}
+
+constexpr auto EnumNames(SceneIndex) {
+    using enum SceneIndex;
+    return std::array{EnumName{START_SCREEN, "START_SCREEN"},
+                      EnumName{MAIN_MENU, "MAIN_MENU"},
+                      EnumName{MARKET, "MARKET"},
+                      EnumName{LEVEL, "LEVEL"},
+                      EnumName{LOADING_SCREEN, "LOADING_SCREEN"},
+                      EnumName{LEVEL_TUTORIAL_1, "LEVEL_TUTORIAL_1"},
+                      EnumName{LEVEL_TUTORIAL_2, "LEVEL_TUTORIAL_2"},
+                      EnumName{LEVEL_TUTORIAL_3, "LEVEL_TUTORIAL_3"},
+                      EnumName{TESTING_LEVEL, "TESTING_LEVEL"}};
 }
 
 } // namespace lochos

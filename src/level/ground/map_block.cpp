@@ -3,14 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 
 namespace lochos {
-
-std::string_view NameOf(MapBlock::Direction side) {
-    static constexpr std::array<std::string_view, 4> NAMES{"BOTTOM", "TOP", "LEFT", "RIGHT"};
-    return NAMES.at(static_cast<std::size_t>(side));
-}
 
 std::string MapBlock::ToString() {
     std::ranges::sort(Entrance);

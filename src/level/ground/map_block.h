@@ -37,7 +37,10 @@ struct MapBlock {
     std::string ToString();
 };
 
-/// The name of the value, as it stands in the names and records of map blocks.
-std::string_view NameOf(MapBlock::Direction side);
+constexpr auto EnumNames(MapBlock::Direction) {
+    using enum MapBlock::Direction;
+    return std::array{EnumName{BOTTOM, "BOTTOM"}, EnumName{TOP, "TOP"}, EnumName{LEFT, "LEFT"},
+                      EnumName{RIGHT, "RIGHT"}};
+}
 
 } // namespace lochos

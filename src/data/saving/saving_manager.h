@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/saving/saved_record.h"
+
+namespace lochos {
+
+/// Somewhere to keep records by name. Every request gets exactly one answer that carries its name,
+/// either before the call returns or later, so callers subscribe first.
+class ISavingManager {
+public:
+    ISavingManager() = default;
+    ISavingManager(const ISavingManager &) = delete;
+    ISavingManager &operator=(const ISavingManager &) = delete;
+    virtual ~ISavingManager() = default;
+
+    /// The name, and success.
+    Event<const std::string &, bool> OnDataSaved;
+    /// The name, a new record, and success. Success with no record means that nothing is stored.
+    Event<const std::string &, const std::shared_ptr<SavedRecord> &, bool> OnDataLoaded;
+
+    /// `data` is valid only during the call.
+    virtual void SaveData(const std::string &name, const SavedRecord &data) = 0;
+    /// `type` is such as `MakeRecord<Settings>`; SavedRecord::FromText reads a text with it.
+    virtual void LoadData(const std::string &name, RecordType type) = 0;
+
+protected:
+    void CallOnDataSaved(const std::string &name, bool success) const {
+        OnDataSaved.Raise(name, success);
+    }
+    void CallOnDataLoaded(const std::string &name, const std::shared_ptr<SavedRecord> &data,
+                          bool success) const {
+        OnDataLoaded.Raise(name, data, success);
+    }
+};
+
+} // namespace lochos
