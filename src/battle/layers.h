@@ -22,8 +22,9 @@ inline constexpr Layer ITEM{9};
 /// The contours of hills, which only casts meet.
 inline constexpr Layer TERRAIN_HEIGHT{10};
 inline constexpr Layer UI{11};
-/// Marks that only the minimap's camera sees.
+/// What only the minimap's camera sees: the land, which it draws once, and the marks over it.
 inline constexpr Layer MINIMAP{12};
+inline constexpr Layer MINIMAP_MARK{20};
 
 inline constexpr LayerMask STANDING_UNITS{ALLY, ENEMY, NEUTRAL};
 inline constexpr LayerMask FALLEN_UNITS{FALLEN_ALLY, FALLEN_ENEMY, FALLEN_NEUTRAL};

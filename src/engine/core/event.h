@@ -104,6 +104,13 @@ public:
         }
     }
 
+    /// Raises the event for the handlers that it has now, and drops them even if one throws.
+    void RaiseAndClear(Args... args) {
+        Event last;
+        last._handlers.swap(_handlers);
+        last.Raise(args...);
+    }
+
 private:
     struct Entry : detail::Handler {
         std::function<void(Args...)> call;

@@ -113,6 +113,10 @@ struct Vec2i {
     constexpr Vec2i operator-(Vec2i other) const { return {x - other.x, y - other.y}; }
 };
 
+constexpr Vec2 ToVec2(Vec2i cell) {
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
+}
+
 /// An upright rectangle.
 struct Rect {
     Vec2 min;

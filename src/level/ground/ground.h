@@ -57,6 +57,10 @@ public:
     int ColCountOfBlocks() const { return colCountOfBlocks; }
     /// The maze spans from the origin to here.
     Vec2 WorldSize() const;
+    /// Where the block of that column and row stands.
+    static Vec2 CenterOfBlock(Vec2i cell) {
+        return (ToVec2(cell) + Vec2{0.5F, 0.5F}) * MapBlock::WORLD_BLOCK_SIZE;
+    }
     /// The placed blocks by row, then column. A level built by hand may leave gaps.
     const std::vector<std::vector<Ref<GroundBlock>>> &MiniGrid() const { return _miniGrid; }
     /// Never null. A grid does not change once it is here, so searches may keep reading it.
@@ -86,7 +90,7 @@ public:
 private:
     struct Maze;
 
-    Routine LoadCatalogueAndGenerate();
+    Routine LoadCatalogue(GroundType type);
     void AddToCatalogue(const std::string &path, GroundType type);
     Routine Generate(GroundType type);
     const SameBlocksContainer::Block &ChooseBlock(const Maze &maze, Vec2i cell);

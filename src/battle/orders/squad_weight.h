@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+#include <vector>
+
+namespace lochos {
+
+class Image;
+class Squad;
+
+/// Shows the load that a squad's soldiers carry as a row of up to three icons.
+class SquadWeight final : public Component {
+public:
+    /// The player's squad when not set.
+    Ref<Squad> squad;
+    std::vector<Ref<Image>> weightIcons;
+    Sprite lihgtWeight;
+    Sprite mediumWeight;
+    Sprite heavyWeight;
+
+    /// While it is not active, the icons stay as they are.
+    bool Active() const { return active; }
+    void SetActive(bool value);
+    void Present();
+
+    void OnStart() override;
+
+private:
+    bool active = true;
+};
+
+} // namespace lochos
