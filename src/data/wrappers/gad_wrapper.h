@@ -31,6 +31,9 @@ public:
     /// False when none is loaded.
     static bool ShowInterstitialAd(InterstitialAdId adId, bool loadOneMoreOnOpening,
                                    bool reloadAfterClosing);
+
+    /// Gives back the volume that an open advert has taken, so that its silence is never saved.
+    static void RestoreVolume();
 };
 
 } // namespace lochos

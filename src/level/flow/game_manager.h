@@ -4,7 +4,9 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "level/flow/scene_index.h"
+#include "level/ground/map_block.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +47,10 @@ public:
     float timeScale = 1;
     /// The column and row of the block that holds the level's entrance.
     Vec2 entranceBlockPosition;
+    /// The sides through which the last generated level was left and entered. The next level's
+    /// entrance is chosen from them.
+    MapBlock::Direction exitDirection = MapBlock::Direction::BOTTOM;
+    MapBlock::Direction entranceDirection = MapBlock::Direction::BOTTOM;
 
     /// Whether the game is now paused, and whether the pause menu should follow.
     Event<bool, bool> OnGamePased;
@@ -52,7 +58,7 @@ public:
     /// The next scene, the level's number and the scene being left.
     Event<SceneIndex, int, SceneIndex> BeforeLoadLevel;
 
-    // Saved data. A load replaces some parts of the records, so reach them anew for each use.
+    // Saved data
 
     SavablePlayerData &GetSavablePlayerData() const { return *savablePlayerData; }
     PlayerProgress &Progress() const;
@@ -64,8 +70,12 @@ public:
     /// Signs in and loads the records. The answer takes that modal text off the screen.
     void LoadSettings(const std::string &mesToModalPanel);
     void DownloadSaves();
+    /// Until then the records hold only defaults, and nothing here writes them.
+    bool SavesLoaded() const { return _savesLoaded; }
     /// Saves the progress; in the market, with the squad and the level as they are now.
     void SaveProgress();
+    /// The same, and the settings too.
+    void SaveAll();
     /// Saves everything, to the cloud first when signed in, and ends the program.
     void SaveAndQuit();
 
@@ -128,6 +138,29 @@ public:
     void OnDisable() override;
 
 private:
+    void StartUp();
+    void StartOutsideServices();
+    void OnVisibilityChanged(bool shown);
+    void ApplyPause(bool pause, bool showMenu);
+
+    void OnFirstSignIn(bool success);
+    void OnLateSignIn(bool signedIn);
+    void UseLocalSaving();
+    void UseCloudSaving();
+    /// Loads both records. A wish to quit meanwhile waits until `then` has run.
+    void LoadRecords(std::function<void()> then);
+    void Savelocal();
+    /// In the market, purchases live in the squad until this copies it into the progress.
+    void StoreMarketState();
+
+    void LeaveStartScreen();
+    /// LoadScene, once the market's state has been stored.
+    void Depart(SceneIndex index);
+    void OnBeforeLoadLevel(SceneIndex next, int level, SceneIndex current);
+    void SetUpScene();
+    void PrepareBattlefield(bool generate);
+    void PlaceAtEntrance();
+
     static inline Ref<GameManager> _instance;
 
     bool gamePaused = false;
@@ -138,6 +171,14 @@ private:
     float defFixedDeltaTime = 0;
     Ref<Squad> squad;
     std::shared_ptr<ISavingManager> savingManager;
+
+    bool _savesLoaded = false;
+    bool _loading = false;
+    bool _quitAfterLoading = false;
+    bool _quitting = false;
+    bool _hidden = false;
+    /// The game would be running if its window were not hidden.
+    bool _pausedByHiding = false;
 };
 
 } // namespace lochos

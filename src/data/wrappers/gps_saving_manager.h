@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/saving/saving_manager.h"
+#include "services/game_services.h"
+
+#include <memory>
+#include <string>
+
+namespace lochos {
+
+/// Keeps each record as the cloud saved game of its name. It answers later, and lives until it has,
+/// even when a failure has meanwhile signed the player out and put another manager in its place.
+class GPSSavingManager final : public ISavingManager,
+                               public std::enable_shared_from_this<GPSSavingManager> {
+public:
+    /// When a load is answered with this device's own record, in place of the cloud's.
+    enum class Fallback { Never, WhenEmpty, WhenEmptyOrFailed };
+    Fallback fallback = Fallback::Never;
+
+    /// Raised with the record's name just before a failed save is answered.
+    Event<const std::string &> OnSaveFailed;
+
+    void SaveData(const std::string &name, const SavedRecord &data) override;
+    void LoadData(const std::string &name, RecordType type) override;
+
+private:
+    void OnSavedGameWritten(SavedGameStatus status, const std::string &name, std::size_t size);
+    void OnSavedGameDataRead(SavedGameStatus status, const std::string &data,
+                             const std::string &name, RecordType type);
+    void FailSave(const std::string &name);
+    void AnswerWithoutRecord(const std::string &name, RecordType type, bool success);
+};
+
+} // namespace lochos
