@@ -7,6 +7,20 @@ foreach(folder audio blocks services TextAssets tuning)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${LOCHOS_DATA_DIR}/${folder} SYMBOLIC)
 endforeach()
 
+# A face is fonts/FAMILY-STYLE.ttf, copied from the system's fonts.
+file(MAKE_DIRECTORY ${LOCHOS_DATA_DIR}/fonts)
+function(lochos_font face file)
+    find_file(LOCHOS_FONT_${face} ${file} REQUIRED
+        PATHS /usr/share/fonts/truetype PATH_SUFFIXES paratype vollkorn)
+    file(COPY_FILE ${LOCHOS_FONT_${face}} ${LOCHOS_DATA_DIR}/fonts/${face}.ttf ONLY_IF_DIFFERENT)
+endfunction()
+lochos_font(text-regular PTF55F.ttf)
+lochos_font(text-bold PTF75F.ttf)
+lochos_font(text-italic PTF56F.ttf)
+lochos_font(text-bold-italic PTF76F.ttf)
+lochos_font(heading-regular Vollkorn-Medium.ttf)
+lochos_font(heading-bold Vollkorn-Bold.ttf)
+
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/assets/art/* ${PROJECT_SOURCE_DIR}/tools/art/*.py)

@@ -11,6 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/text_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_router.h"
 
 #include <chrono>
 #include <optional>
@@ -42,6 +44,7 @@ struct App::Parts {
     Renderer renderer{window};
     MainThreadDispatcher dispatcher;
     RoutineScheduler routines;
+    PointerRouter pointers;
     Scene scene;
     std::optional<WorkerPool> workers{std::in_place, WORKER_THREADS};
 };
@@ -85,12 +88,15 @@ void App::Step(float realSeconds) {
         scene.FixedStep();
     }
 
+    Guarded("while laying out", Canvas::UpdateAll);
+    Guarded("while following the pointer", [this] { _parts->pointers.Deliver(); });
     scene.Frame();
     _parts->routines.ResumeDue();
     scene.LateFrame();
     scene.DestroyDoomed();
     scene.StartNewComponents();
 
+    Guarded("while laying out", Canvas::UpdateAll);
     _parts->renderer.EndFrame();
     _parts->routines.ResumeAtEndOfFrame();
     scene.FreeDead();

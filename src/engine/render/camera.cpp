@@ -45,6 +45,21 @@ Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
     return PixelRect().Center() + (world - GetNode().Position()) * PixelsPerUnit();
 }
 
+void Camera::SetOrthographicSize(float value) {
+    orthographicSize = value;
+    OnViewChanged.Raise();
+}
+
+void Camera::OnAwake() {
+    if (!GetNode().Watcher())
+        GetNode().SetWatcher(this);
+}
+
+void Camera::OnDestroy() {
+    if (GetNode().Watcher() == this)
+        GetNode().SetWatcher(nullptr);
+}
+
 void Camera::OnEnable() { Renderer::Get()._cameras.push_back(this); }
 
 void Camera::OnDisable() { std::erase(Renderer::Get()._cameras, this); }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
-#include "engine/scene/component.h"
-#include "engine/scene/layers.h"
+#include "engine/scene/node.h"
 
 #include <memory>
 #include <string_view>
@@ -13,12 +13,15 @@ namespace lochos {
 
 /// An orthographic view of the world, centred on its node and never turned. While enabled it draws
 /// every frame, to the screen or into a render target.
-class Camera final : public Component {
+class Camera final : public Component, private NodeWatcher {
 public:
     static constexpr std::string_view MAIN_TAG = "MainCamera";
 
     /// The camera on the active node tagged MAIN_TAG, enabled or not; null when there is none.
     static Camera *Main();
+
+    /// Its own node has moved, or it has zoomed.
+    Event<> OnViewChanged;
 
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return _orthographicSize; }
@@ -56,10 +59,15 @@ public:
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec2 world) const;
 
+    void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    void OnNodeMoved() override { OnViewChanged.Raise(); }
+    void OnNodeLayerChanged() override {}
+
     float _orthographicSize = 13;
     LayerMask _cullingMask = LayerMask::All();
     int _depth = 0;

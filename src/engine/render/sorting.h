@@ -32,6 +32,9 @@ public:
         _sortingOrder = order;
     }
 
+    /// Larger for one that was first enabled later.
+    std::uint64_t Age() const { return age; }
+
 protected:
     /// Dates the component, the first time that it is enabled.
     void RecordAge();

@@ -22,6 +22,8 @@ public:
         float pressDepth = 0;
     };
     Shades shades;
+    /// The player has worked a button, toggle or drop-down, which is about to act.
+    Event<> OnUsed;
 
     /// The control's own switch.
     bool Interactable() const { return _interactable; }
@@ -31,9 +33,6 @@ public:
     State GetState() const;
     /// The shade of the present state.
     Color Shade() const;
-
-    /// Raised when the player works any button, toggle or drop-down, before the control acts.
-    static Event<Control &> &OnAnyUsed();
 
     void OnDisable() override;
     void OnPointerDown(const PointerEventData &event) override;

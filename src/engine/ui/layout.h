@@ -105,6 +105,8 @@ struct LinearRules {
     /// Every child counts as flexible on that axis.
     bool expandWidth = false;
     bool expandHeight = false;
+    /// The last child comes first.
+    bool reversed = false;
 };
 
 /// A row from left to right, or a column from the top down. Children get their preferred size,

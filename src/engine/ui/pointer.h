@@ -30,10 +30,18 @@ struct PointerEventData {
 
 /// What all the interfaces below have in common.
 class PointerTarget {
-protected:
-    PointerTarget() = default;
+public:
     virtual ~PointerTarget() = default;
 };
+
+/// Whether an enabled component of the node is a `Handler`.
+template <class Handler> bool HasLiveHandler(const Node &node) {
+    bool found = false;
+    node.ForEach<Handler>([&found](const Handler &handler) {
+        found |= dynamic_cast<const Component &>(handler).IsActiveAndEnabled();
+    });
+    return found;
+}
 
 class PressHandler : public virtual PointerTarget {
 public:
