@@ -46,7 +46,7 @@ Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
 }
 
 void Camera::SetOrthographicSize(float value) {
-    orthographicSize = value;
+    _orthographicSize = value;
     OnViewChanged.Raise();
 }
 

@@ -25,7 +25,7 @@ public:
 
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return _orthographicSize; }
-    void SetOrthographicSize(float value) { _orthographicSize = value; }
+    void SetOrthographicSize(float value);
 
     /// The node layers that it draws; all by default.
     LayerMask CullingMask() const { return _cullingMask; }

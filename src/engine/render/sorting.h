@@ -33,7 +33,7 @@ public:
     }
 
     /// Larger for one that was first enabled later.
-    std::uint64_t Age() const { return age; }
+    std::uint64_t Age() const { return _age; }
 
 protected:
     /// Dates the component, the first time that it is enabled.
