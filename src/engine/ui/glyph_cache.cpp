@@ -35,8 +35,6 @@ GlyphBitmap Spread(const GlyphBitmap &glyph, float radius) {
     return wide;
 }
 
-Vec2 ToVec2(Vec2i whole) { return {static_cast<float>(whole.x), static_cast<float>(whole.y)}; }
-
 } // namespace
 
 GlyphCache::GlyphCache() = default;

@@ -1,7 +1,5 @@
 #include "ui/layout/ui_line_connector.h"
 
-#include "engine/ui/canvas.h"
-#include "ui/dialogs/main_canvases.h"
 #include "ui/layout/ui_line_renderer.h"
 
 namespace lochos {
@@ -25,8 +23,7 @@ void UILineConnector::DrawLine() {
     UiRect::RebuildDirtyLayouts();
     const Vec2 from = prevObj->Position();
     const Vec2 to = GetNode().Position();
-    const Ref canvases = MainCanvases::MainInstance();
-    const Vec2 start = canvases->WorldToScreenPoint(from) + shiftPrev - canvases->WorldToScreenPoint(to) - shiftThis;
+    const Vec2 start = GetNode().ToLocal(from) + shiftPrev - shiftThis;
     if (from.x == to.x || from.y == to.y)
         line->SetPoints({start, {0, 0}});
     else
