@@ -77,11 +77,15 @@ void AddTexts(Node &panel) {
     AsColumn(panel, 8, Padding::All(32));
     AddMeander(panel);
     AddIcon(panel, "Medallion", "skin/medallion_hoplite", 130);
-    AddLabel(panel, "Name", Key("equipment_helmet_corinthian_close_name"), Name().Sized(24).Colored(INK).Centered());
-    AddLabel(panel, "Note", Key("equipment_helmet_corinthian_close_description"), Note().Colored(FADED_INK).Centered());
+    AddLabel(panel, "Name", Key("equipment_helmet_corinthian_close_name"),
+             Name().Sized(24).Colored(INK).Centered());
+    AddLabel(panel, "Note", Key("equipment_helmet_corinthian_close_description"),
+             Note().Colored(FADED_INK).Centered());
     AddRule(panel, TERRACOTTA);
     AddLabel(panel, "Tip", Key("tip_how_to_block_charge"), Body().Colored(INK));
-    AddLabel(panel, "Rich", "<b>Bold</b>, <i>slanted</i>, <color=#B3281E>red</color>, <font=\"heading\">AVATAR 1920</font>, <mark=#F6DC8E>marked, 2 < 3",
+    AddLabel(panel, "Rich",
+             "<b>Bold</b>, <i>slanted</i>, <color=#B3281E>red</color>, <font=\"heading\">AVATAR "
+             "1920</font>, <mark=#F6DC8E>marked, 2 < 3",
              Body().Colored(INK));
     AddLabel(panel, "Outlined", "−31 +10%", Number().Sized(26).Colored(GLEAM).Outlined());
 }
@@ -157,7 +161,8 @@ TEST_P(Gallery, SlidersFollowTheHandAndMayBeCorrectedByTheirHandlers) {
     auto &slider = The<Slider>("Slider");
     slider.SetRange(0, 100);
     slider.SetWholeNumbers(true);
-    slider.OnValueChanged.Add(nullptr, [&](float value) { slider.SetValue(value - std::fmod(value, 10.0F)); });
+    slider.OnValueChanged.Add(
+        nullptr, [&](float value) { slider.SetValue(value - std::fmod(value, 10.0F)); });
     hand.Slide("Slider", 0.37F);
     EXPECT_EQ(slider.Value(), 30);
     slider.SetMaxValue(20.6F);
@@ -233,11 +238,15 @@ TEST(Kit, GalleryFitsEveryScreenInBothLanguages) {
             stage.app.Frames();
             Photograph(name);
             EXPECT_THAT(UiDriver::OverflowingLabels(), IsEmpty());
-            EXPECT_THAT(UiDriver::VisibleTexts(), testing::Not(testing::Contains(LocalizedStrings::missing_string())));
+            EXPECT_THAT(UiDriver::VisibleTexts(),
+                        testing::Not(testing::Contains(LocalizedStrings::missing_string())));
             for (const Control *control : stage.canvas.GetAllInChildren<Control>()) {
                 const Node &node = control->GetNode();
-                EXPECT_GE(std::min(control->GetRect().Width(), control->GetRect().Height()), TOUCH_SIZE) << node.Path();
-                EXPECT_TRUE(node.GetInParents<ScrollArea>() || UiDriver::CanReach(*control)) << node.Path();
+                EXPECT_GE(std::min(control->GetRect().Width(), control->GetRect().Height()),
+                          TOUCH_SIZE)
+                    << node.Path();
+                EXPECT_TRUE(node.GetInParents<ScrollArea>() || UiDriver::CanReach(*control))
+                    << node.Path();
             }
         }
     }
@@ -284,14 +293,17 @@ TEST(Kit, WorldCanvasesAndTextsStandInTheWorld) {
     Canvas &plate = AddWorldCanvas(Scene::Get().Root(), "Plate", {130, 50}, 0.04F);
     plate.GetNode().SetPosition(center + Vec2{0, 5});
     Stretch(AddButton(plate, "Squad", "Hoplites 27/30"));
-    auto &text = Node::Create("Damage").Add<WorldText>(Number().Sized(1.2F).Centered().Outlined().style);
+    auto &text =
+        Node::Create("Damage").Add<WorldText>(Number().Sized(1.2F).Centered().Outlined().style);
     text.GetNode().SetPosition(center);
     text.SetText("I");
     text.SetColor(Colors::RED);
     stage.app.Frames();
     Photograph("world");
 
-    EXPECT_LT(Distance(UiDriver::PointOf("Squad"), stage.camera.WorldToScreenPoint(center + Vec2{0, 5})), 0.1F);
+    EXPECT_LT(
+        Distance(UiDriver::PointOf("Squad"), stage.camera.WorldToScreenPoint(center + Vec2{0, 5})),
+        0.1F);
     EXPECT_EQ(Renderer::Get().Capture().At(640, 360), (Pixel{255, 0, 0, 255}));
 }
 

@@ -17,7 +17,9 @@ MATCHER_P2(IsAbout, x, y, "") {
 class UiLayout : public testing::Test, public UiStage {
 protected:
     /// The lower left corner on the screen.
-    static Vec2 CornerOf(const UiRect &rect) { return LocalToScreen(rect.GetNode(), rect.LocalRect().min); }
+    static Vec2 CornerOf(const UiRect &rect) {
+        return LocalToScreen(rect.GetNode(), rect.LocalRect().min);
+    }
 };
 
 TEST_F(UiLayout, CanvasExpandsAroundTheReferenceSizeAndFollowsItsCameraAtOnce) {
@@ -106,7 +108,8 @@ TEST_F(UiLayout, HiddenPanelFitsItsWrappedTextAndLeavesOutDoomedRows) {
     node.Add<LinearLayout>(LinearRules{.padding = Padding::All(10)});
     node.Add<SizeFitter>(FitRules{.height = true});
     AddRect(node, "OldRow", {}, {10, 500}).GetNode().Destroy();
-    auto &label = node.AddChild("Label").Add<Label>("Shields locked, щиты сомкнуты", TextStyle{.size = 20});
+    auto &label =
+        node.AddChild("Label").Add<Label>("Shields locked, щиты сомкнуты", TextStyle{.size = 20});
     panel.RebuildLayout();
     EXPECT_FLOAT_EQ(panel.Height(), 20 + 4 * 25);
 
@@ -117,7 +120,9 @@ TEST_F(UiLayout, HiddenPanelFitsItsWrappedTextAndLeavesOutDoomedRows) {
 }
 
 TEST_F(UiLayout, LabelShrinksBeforeItSplitsAWordAndReportsWhatStillOverflows) {
-    auto &label = AddRect(canvas, "Label", {}, {100, 60}).GetNode().Add<Label>("Lacedaemonians", TextStyle{.size = 20, .minSize = 10});
+    auto &label = AddRect(canvas, "Label", {}, {100, 60})
+                      .GetNode()
+                      .Add<Label>("Lacedaemonians", TextStyle{.size = 20, .minSize = 10});
     EXPECT_FALSE(label.Overflows());
     EXPECT_LT(label.ShownSize().y, 25);
     EXPECT_NEAR(label.ShownSize().x, 98, 2.1F);
@@ -143,7 +148,9 @@ TEST_F(UiLayout, RichTextHidesOnlyTheTagsThatItKnows) {
 
 TEST_F(UiLayout, ClipEndsOnItsLastPose) {
     auto &player = Node::Create("Slider").Add<AnimationPlayer>();
-    player.AddClip({"Open", 0.25F, [](Node &node, float progress) { node.SetLocalPosition({progress * 10, 0}); }});
+    player.AddClip({"Open", 0.25F, [](Node &node, float progress) {
+                        node.SetLocalPosition({progress * 10, 0});
+                    }});
     player.Play("Open");
     app.Frames(5);
     EXPECT_THAT(player.GetNode().LocalPosition(), IsAbout(4, 0));

@@ -18,7 +18,8 @@ struct Spy final : Component, PressHandler, ClickHandler, DragHandler, DropHandl
     explicit Spy(Lines &record) : lines(record) {}
 
     void Note(const std::string &what) {
-        if (const std::string line = GetNode().Name() + " " + what; lines.empty() || lines.back() != line)
+        if (const std::string line = GetNode().Name() + " " + what;
+            lines.empty() || lines.back() != line)
             lines.push_back(line);
     }
     void OnPointerDown(const PointerEventData & /*event*/) override { Note("down"); }
@@ -50,7 +51,8 @@ TEST_F(UiPointer, ShakyTapOnAChildIsTheParentsClickAndALongerMoveIsADrag) {
     mouse.DragBetween({100, 100}, {104, 103});
     EXPECT_THAT(Take(), ElementsAre("Left down", "Left up", "Left click"));
     mouse.Drag("Picture", "Right");
-    EXPECT_THAT(Take(), ElementsAre("Left down", "Left begin", "Left drag", "Left up", "Right takes Left", "Left end"));
+    EXPECT_THAT(Take(), ElementsAre("Left down", "Left begin", "Left drag", "Left up",
+                                    "Right takes Left", "Left end"));
 }
 
 TEST_F(UiPointer, EachFingerKeepsWhatItPressedAndACanceledOneDropsNothing) {
@@ -59,9 +61,11 @@ TEST_F(UiPointer, EachFingerKeepsWhatItPressedAndACanceledOneDropsNothing) {
     first.Press({100, 100});
     second.Click("Right");
     first.MoveTo({400, 100});
-    Input::Post(PointerInput{PointerInput::Action::Cancel, static_cast<int>(UiDriver::Device::Finger), {400, 100}});
+    Input::Post(PointerInput{
+        PointerInput::Action::Cancel, static_cast<int>(UiDriver::Device::Finger), {400, 100}});
     app.Frames();
-    EXPECT_THAT(Take(), ElementsAre("Left down", "Right down", "Right up", "Right click", "Left begin", "Left drag", "Left up", "Left end"));
+    EXPECT_THAT(Take(), ElementsAre("Left down", "Right down", "Right up", "Right click",
+                                    "Left begin", "Left drag", "Left up", "Left end"));
 }
 
 TEST_F(UiPointer, HigherCanvasesCoverUnlessTheyLetThePointerThroughOrAreClipped) {

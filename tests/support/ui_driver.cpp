@@ -46,7 +46,8 @@ std::optional<Vec2> FreePoint(const Node &node) {
     for (const float y : {0.5F, 0.2F, 0.8F}) {
         for (const float x : {0.5F, 0.2F, 0.8F}) {
             const Vec2 point = ScreenPointAt(node, {x, y});
-            const Node *hit = Rect{{}, Screen::Size()}.Contains(point) ? Canvas::HitTest(point) : nullptr;
+            const Node *hit =
+                Rect{{}, Screen::Size()}.Contains(point) ? Canvas::HitTest(point) : nullptr;
             if (hit && hit->IsWithin(node))
                 return point;
         }
@@ -77,7 +78,8 @@ Node *UiDriver::Search(const Target &target) {
     for (const UiRect *rect : Scene::Get().FindComponents<UiRect>())
         if (Matches(rect->GetNode(), target._path))
             matches.push_back(&rect->GetNode());
-    auto best = std::ranges::find_if(matches, [](const Node *node) { return FreePoint(*node).has_value(); });
+    auto best = std::ranges::find_if(matches,
+                                     [](const Node *node) { return FreePoint(*node).has_value(); });
     if (best == matches.end())
         best = std::ranges::find_if(matches, [](const Node *node) { return IsSeen(*node); });
     if (best == matches.end())
@@ -102,7 +104,8 @@ Vec2 UiDriver::PointOf(const Target &target) {
     if (const auto point = FreePoint(node))
         return *point;
     const Node *cover = Canvas::HitTest(ScreenPointAt(node, {0.5F, 0.5F}));
-    throw std::runtime_error(node.Path() + " is out of reach; in its place is " + (cover ? cover->Path() : "nothing"));
+    throw std::runtime_error(node.Path() + " is out of reach; in its place is " +
+                             (cover ? cover->Path() : "nothing"));
 }
 
 std::string UiDriver::TextOf(const Target &target) {

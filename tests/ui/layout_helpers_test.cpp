@@ -17,7 +17,9 @@ namespace {
 class LayoutHelpers : public testing::Test, public UiStage {
 protected:
     /// Builds a node asleep, so that its components wake with their settings.
-    Node &Build(const Template::Builder &build) { return Template("Node", build).Instantiate(&canvas); }
+    Node &Build(const Template::Builder &build) {
+        return Template("Node", build).Instantiate(&canvas);
+    }
 
     void Resize(int width, int height) {
         Window::Get().Resize(width, height);
@@ -62,7 +64,8 @@ TEST_F(LayoutHelpers, SizesFollowTheScreen) {
         made.Add<LayoutElement>();
         made.Add<ScaleByScreenSize>();
         made.Add<LayoutElementPrefSizeByMainCameraHeightPercent>().prefWidthPercent = 0.25F;
-        made.Add<LinearLayoutPercentSpacingByMainCamHeight>().paddindPercentByMainCamHeight.left = 3;
+        made.Add<LinearLayoutPercentSpacingByMainCamHeight>().paddindPercentByMainCamHeight.left =
+            3;
         made.Add<FontSizeByMainCameraHeightPercent>().persent = 0.05F;
     });
     app.Frames();
@@ -86,7 +89,8 @@ TEST_F(LayoutHelpers, LineHasTwoCapsAndJoints) {
     std::vector<Vec2> ends;
     for (const UiQuad &quad : line.Quads())
         ends.push_back({quad[2].position.x, quad[2].uv.x});
-    EXPECT_THAT(ends, testing::ElementsAre(Vec2{24, 0.5F}, Vec2{24, 0.5F}, Vec2{76, 0.5F}, Vec2{76, 0.5F}, Vec2{100, 1}));
+    EXPECT_THAT(ends, testing::ElementsAre(Vec2{24, 0.5F}, Vec2{24, 0.5F}, Vec2{76, 0.5F},
+                                           Vec2{76, 0.5F}, Vec2{100, 1}));
     EXPECT_EQ(line.Quads().front()[0].position, (Vec2{0, -1}));
 
     line.SetPoints({{5, 5}});

@@ -39,7 +39,8 @@ template <class T> T &Yielding(T &control) {
 }
 
 /// Centres an icon and words on the node. The label is the first child.
-void AddCaption(Node &node, Words words, std::string_view icon, const TextLook &look, Padding padding) {
+void AddCaption(Node &node, Words words, std::string_view icon, const TextLook &look,
+                Padding padding) {
     AsRow(node, look.style.size / 2.5F, padding, Align::Center).EditRules().reversed = true;
     AddLabel(node, "Label", std::move(words), look.Centered());
     if (!icon.empty())
@@ -70,7 +71,9 @@ void SetMark(Toggle &toggle, const Image &mark) {
     node.SetActive(toggle.IsOn());
 }
 
-template <class T> T &AddIconControl(Widget parent, std::string name, const char *sprite, std::string_view icon, float size) {
+template <class T>
+T &AddIconControl(Widget parent, std::string name, const char *sprite, std::string_view icon,
+                  float size) {
     Node &node = parent->AddChild(std::move(name));
     node.Add<Image>(Sprite::Find(sprite));
     AddIcon(node, "Icon", icon, size * 0.52F, GLEAM);
@@ -106,7 +109,8 @@ Button &MakeButton(Node &node, Words words, ButtonLook look, std::string_view ic
     return Yielding(AddControl<Button>(node, {220, 48}));
 }
 
-Button &AddButton(Widget parent, std::string name, Words words, ButtonLook look, std::string_view icon) {
+Button &AddButton(Widget parent, std::string name, Words words, ButtonLook look,
+                  std::string_view icon) {
     return MakeButton(parent->AddChild(std::move(name)), std::move(words), look, icon);
 }
 
@@ -120,22 +124,26 @@ Button &AddRoundButton(Widget parent, std::string name, std::string_view icon, f
 
 Toggle &AddRoundToggle(Widget parent, std::string name, std::string_view icon, float size) {
     auto &toggle = AddIconControl<Toggle>(parent, std::move(name), "skin/round", icon, size);
-    SetFaces(toggle, toggle.GetNode().Require<Image>(), {"skin/round", GLEAM, GLEAM}, {"skin/round_selected", GLAZE, GLAZE});
+    SetFaces(toggle, toggle.GetNode().Require<Image>(), {"skin/round", GLEAM, GLEAM},
+             {"skin/round_selected", GLAZE, GLAZE});
     return toggle;
 }
 
-Toggle &AddTab(Widget parent, std::string name, Words words, ToggleGroup &group, std::string_view icon) {
+Toggle &AddTab(Widget parent, std::string name, Words words, ToggleGroup &group,
+               std::string_view icon) {
     Node &node = parent->AddChild(std::move(name));
     auto &background = node.Add<Image>();
     AddCaption(node, std::move(words), icon, Name().Sized(20), {12, 12, 0, 2});
     auto &toggle = Yielding(AddControl<Toggle>(node, {190, TOUCH_SIZE}));
     toggle.SetGroup(&group);
     SetFaces(toggle, background, DARK, SELECTED);
-    SetMark(toggle, Place(Floating(AddImage(node, "Pointer", "skin/tab_pointer")), Align::Bottom, {0, -7}));
+    SetMark(toggle,
+            Place(Floating(AddImage(node, "Pointer", "skin/tab_pointer")), Align::Bottom, {0, -7}));
     return toggle;
 }
 
-Toggle &AddPill(Widget parent, std::string name, Words words, std::string_view icon, ToggleGroup *group) {
+Toggle &AddPill(Widget parent, std::string name, Words words, std::string_view icon,
+                ToggleGroup *group) {
     Node &node = parent->AddChild(std::move(name));
     // The pill is drawn slimmer than the room that it answers to.
     Image &background = Stretch(Floating(AddImage(node, "Background", "")), Padding::Sides(0, 6));
@@ -160,7 +168,8 @@ Toggle &AddCheckbox(Widget parent, std::string name, Words words, ToggleGroup *g
 Slider &AddSlider(Widget parent, std::string name, Axis axis) {
     const bool flat = axis == Axis::Horizontal;
     Node &node = parent->AddChild(std::move(name));
-    auto &slider = AddControl<Slider>(node, flat ? Vec2{SLIDER_LENGTH, TOUCH_SIZE} : Vec2{TOUCH_SIZE, SLIDER_LENGTH});
+    auto &slider = AddControl<Slider>(node, flat ? Vec2{SLIDER_LENGTH, TOUCH_SIZE}
+                                                 : Vec2{TOUCH_SIZE, SLIDER_LENGTH});
     slider.shades.pressDepth = 0;
     slider.shades.pressed = slider.shades.hovered;
 
@@ -198,7 +207,8 @@ TextField &AddTextField(Widget parent, std::string name) {
     TextLook look = Number().Sized(21).Aligned(Align::Left);
     look.style.richText = false;
     field.label = &Stretch(AddLabel(node, "Label", {}, look), Padding::Sides(14));
-    field.caret = &Place(AddImage(*field.label, "Caret", "", GLEAM), Align::Left, {}, {2, 24}).GetRect();
+    field.caret =
+        &Place(AddImage(*field.label, "Caret", "", GLEAM), Align::Left, {}, {2, 24}).GetRect();
     field.caret->GetNode().SetActive(false);
     return field;
 }
@@ -210,12 +220,16 @@ ScrollArea &AddScrollArea(Widget parent, std::string name, Axis axis, float spac
     area.axis = axis;
 
     constexpr float BAR_ROOM = SCROLL_BAR + 6;
-    Node &viewport = Stretch(AddBox(node, "Viewport"), flat ? Padding{.bottom = BAR_ROOM} : Padding{.right = BAR_ROOM});
+    Node &viewport = Stretch(AddBox(node, "Viewport"),
+                             flat ? Padding{.bottom = BAR_ROOM} : Padding{.right = BAR_ROOM});
     viewport.Add<ClipMask>();
-    Node &content = flat ? AddRow(viewport, "Content", spacing) : AddColumn(viewport, "Content", spacing);
-    area.content = &Dock(FitContent(content, flat, !flat), flat ? Align::Left : Align::Top, 0).Require<UiRect>();
+    Node &content =
+        flat ? AddRow(viewport, "Content", spacing) : AddColumn(viewport, "Content", spacing);
+    area.content = &Dock(FitContent(content, flat, !flat), flat ? Align::Left : Align::Top, 0)
+                        .Require<UiRect>();
 
-    const Image &track = Dock(AddImage(node, "ScrollBar", "skin/scroll_track"), flat ? Align::Bottom : Align::Right, SCROLL_BAR);
+    const Image &track = Dock(AddImage(node, "ScrollBar", "skin/scroll_track"),
+                              flat ? Align::Bottom : Align::Right, SCROLL_BAR);
     area.thumb = &Stretch(AddImage(track, "Thumb", "skin/scroll_thumb")).GetRect();
     track.GetNode().SetActive(false);
     return area;

@@ -47,10 +47,11 @@ Node &AddColumn(Widget parent, std::string name, float spacing, Align align) {
 Node &AddGrid(Widget parent, std::string name, int columns, Vec2 cellSize, Vec2 spacing) {
     using Constraint = GridRules::Constraint;
     Node &node = AddBox(parent, std::move(name));
-    node.Add<GridLayout>(GridRules{.cellSize = cellSize,
-                                   .spacing = spacing,
-                                   .constraint = columns > 0 ? Constraint::FixedColumns : Constraint::FitWidth,
-                                   .count = columns});
+    node.Add<GridLayout>(
+        GridRules{.cellSize = cellSize,
+                  .spacing = spacing,
+                  .constraint = columns > 0 ? Constraint::FixedColumns : Constraint::FitWidth,
+                  .count = columns});
     return node;
 }
 
@@ -74,7 +75,8 @@ Canvas &AddWorldCanvas(Widget parent, std::string name, Vec2 size, float worldUn
 
 Image &AddImage(Widget parent, std::string name, std::string_view sprite, Color color) {
     const Sprite picture = SpriteOrNone(sprite);
-    auto &image = AddBox(parent, std::move(name), picture ? picture.Size() : Vec2{}).Add<Image>(picture);
+    auto &image =
+        AddBox(parent, std::move(name), picture ? picture.Size() : Vec2{}).Add<Image>(picture);
     image.SetColor(color);
     image.catchesPointer = false;
     return image;
@@ -101,7 +103,8 @@ Image &AddScrim(Widget parent, std::string name, float opacity) {
 }
 
 Image &MakePanel(Node &node, PanelLook look) {
-    static constexpr std::array SPRITES{"skin/panel", "skin/panel_plain", "skin/inset", "skin/parchment", "skin/plate", "skin/header"};
+    static constexpr std::array SPRITES{"skin/panel",     "skin/panel_plain", "skin/inset",
+                                        "skin/parchment", "skin/plate",       "skin/header"};
     return node.Add<Image>(Sprite::Find(SPRITES.at(static_cast<std::size_t>(look))));
 }
 
@@ -126,7 +129,8 @@ Image &AddCell(Widget parent, std::string name, float size) {
 }
 
 Label &AddBadge(Widget parent, std::string name, Words words) {
-    Image &badge = Place(AddImage(parent, name + "Badge", "skin/badge"), Align::BottomRight, {-3, 3});
+    Image &badge =
+        Place(AddImage(parent, name + "Badge", "skin/badge"), Align::BottomRight, {-3, 3});
     AsRow(FitContent(badge, true, false), 0, Padding::Sides(6), Align::Center);
     return AddLabel(badge, std::move(name), std::move(words), Number().Sized(15).Centered());
 }

@@ -81,7 +81,8 @@ Node *HitTree(Node &node, Vec2 point) {
 }
 
 auto OrderOf(const Canvas &canvas) {
-    return std::tuple(canvas.GetSortingLayer(), canvas.SortingOrder(), -canvas.GetNode().Depth(), canvas.Age());
+    return std::tuple(canvas.GetSortingLayer(), canvas.SortingOrder(), -canvas.GetNode().Depth(),
+                      canvas.Age());
 }
 
 const Camera *CameraOf(const Node &node) {
@@ -109,7 +110,8 @@ Rect Canvas::PixelRect() const {
 
 float Canvas::ScaleFactor() const {
     const Vec2 pixels = PixelRect().Size();
-    return std::min(std::max(pixels.x, 1.0F) / REFERENCE_SIZE.x, std::max(pixels.y, 1.0F) / REFERENCE_SIZE.y);
+    return std::min(std::max(pixels.x, 1.0F) / REFERENCE_SIZE.x,
+                    std::max(pixels.y, 1.0F) / REFERENCE_SIZE.y);
 }
 
 void Canvas::FollowCamera() {

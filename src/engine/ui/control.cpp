@@ -33,8 +33,6 @@ Color Control::Shade() const {
     return Colors::WHITE;
 }
 
-
-
 void Control::OnDisable() { _presses = _hovers = 0; }
 
 void Control::OnPointerDown(const PointerEventData & /*event*/) { ++_presses; }

@@ -50,8 +50,8 @@ Family LoadFamily(std::string_view name) {
     if (!std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c); }))
         return family;
     for (std::size_t style = 0; style < STYLES.size(); ++style) {
-        const auto file =
-            Resources::Get().DataDir() / "fonts" / (std::string(name) + "-" + STYLES[style] + ".ttf");
+        const auto file = Resources::Get().DataDir() / "fonts" /
+                          (std::string(name) + "-" + STYLES[style] + ".ttf");
         if (std::filesystem::exists(file))
             family[style] = std::make_unique<Font>(file);
     }

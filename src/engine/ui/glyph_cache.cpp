@@ -17,7 +17,8 @@ constexpr int MARGIN = 1;
 /// Spreads the ink by a radius in pixels.
 GlyphBitmap Spread(const GlyphBitmap &glyph, float radius) {
     const int reach = static_cast<int>(std::ceil(radius));
-    GlyphBitmap wide{glyph.size + Vec2i{2 * reach, 2 * reach}, glyph.corner + Vec2i{-reach, reach}, {}};
+    GlyphBitmap wide{
+        glyph.size + Vec2i{2 * reach, 2 * reach}, glyph.corner + Vec2i{-reach, reach}, {}};
     wide.coverage.resize(static_cast<std::size_t>(wide.size.x) * wide.size.y);
     for (int dy = 0; dy <= 2 * reach; ++dy) {
         for (int dx = 0; dx <= 2 * reach; ++dx) {
@@ -49,7 +50,8 @@ std::size_t GlyphCache::Hash::operator()(const Request &request) const {
 }
 
 const GlyphCache::Entry &GlyphCache::Find(const Request &request) {
-    if (std::exchange(_lastFrame, Time::FrameCount()) != Time::FrameCount() && _pages.size() > MOST_PAGES) {
+    if (std::exchange(_lastFrame, Time::FrameCount()) != Time::FrameCount() &&
+        _pages.size() > MOST_PAGES) {
         _entries.clear();
         _pages.clear();
     }

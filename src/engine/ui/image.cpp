@@ -25,7 +25,9 @@ struct Brush {
                        {std::min(place.max.x, window.max.x), std::min(place.max.y, window.max.y)}};
         if (cut.Size().x <= 0 || cut.Size().y <= 0)
             return;
-        const auto inPart = [&](Vec2 point) { return PointIn(part, Divided(point - place.min, place.Size())); };
+        const auto inPart = [&](Vec2 point) {
+            return PointIn(part, Divided(point - place.min, place.Size()));
+        };
         painter.Draw(sprite, {inPart(cut.min), inPart(cut.max)}, cut, color);
     }
 
@@ -38,8 +40,10 @@ struct Brush {
             if (const float both = Along(low + high, axis); both > 0)
                 scale = std::min(scale, Along(place.Size(), axis) / both);
 
-        const std::array places{place.min, place.min + low * scale, place.max - high * scale, place.max};
-        const std::array parts{WHOLE.min, Divided(low, sprite.Size()), WHOLE.max - Divided(high, sprite.Size()), WHOLE.max};
+        const std::array places{place.min, place.min + low * scale, place.max - high * scale,
+                                place.max};
+        const std::array parts{WHOLE.min, Divided(low, sprite.Size()),
+                               WHOLE.max - Divided(high, sprite.Size()), WHOLE.max};
         for (std::size_t y = 0; y < 3; ++y)
             for (std::size_t x = 0; x < 3; ++x)
                 Draw({{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}},
@@ -50,7 +54,8 @@ struct Brush {
         const Vec2 count = Divided(place.Size(), tile);
         for (int y = 0; y < static_cast<int>(std::ceil(count.y)); ++y) {
             for (int x = 0; x < static_cast<int>(std::ceil(count.x)); ++x) {
-                const Vec2 corner = place.min + tile * Vec2{static_cast<float>(x), static_cast<float>(y)};
+                const Vec2 corner =
+                    place.min + tile * Vec2{static_cast<float>(x), static_cast<float>(y)};
                 Draw(WHOLE, {corner, corner + tile});
             }
         }
@@ -60,7 +65,9 @@ struct Brush {
     void DrawSector(const Rect &place, float turn) const {
         constexpr int OCTANTS = 8;
         const Rect content = sprite ? sprite.Content() : WHOLE;
-        const auto vertex = [&](Vec2 uv) { return UiVertex{PointIn(place, PointIn(content, uv)), uv}; };
+        const auto vertex = [&](Vec2 uv) {
+            return UiVertex{PointIn(place, PointIn(content, uv)), uv};
+        };
         const auto onEdge = [&](float octants) {
             const Vec2 ray = DirectionOf(-std::copysign(octants, turn) * 360 / OCTANTS);
             return vertex(WHOLE.Center() + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
@@ -69,7 +76,8 @@ struct Brush {
         const float end = std::abs(turn) * OCTANTS;
         for (int octant = 0; octant < static_cast<int>(std::ceil(end)); ++octant) {
             const auto start = static_cast<float>(octant);
-            painter.Draw(sprite, {center, onEdge(start), onEdge(std::min(start + 1, end)), center}, color);
+            painter.Draw(sprite, {center, onEdge(start), onEdge(std::min(start + 1, end)), center},
+                         color);
         }
     }
 };
@@ -99,7 +107,8 @@ Extent Image::Measure(Axis axis) const { return {0, _sprite ? Along(_sprite.Size
 
 void Image::Paint(Painter &painter) {
     const Rect rect = GetRect().LocalRect();
-    if ((!_sprite && hideWhenEmpty) || rect.Size().x <= 0 || rect.Size().y <= 0 || !painter.Sees(rect))
+    if ((!_sprite && hideWhenEmpty) || rect.Size().x <= 0 || rect.Size().y <= 0 ||
+        !painter.Sees(rect))
         return;
 
     Rect place = rect;
@@ -109,7 +118,8 @@ void Image::Paint(Painter &painter) {
         place = Rect::Around(rect.Center(), _sprite.Size() * (mode == Mode::Cover ? cover : fit));
     }
 
-    const Brush brush{painter, _sprite, GetColor(), Filled(mode == Mode::Cover ? rect : place, fill, _fillAmount)};
+    const Brush brush{painter, _sprite, GetColor(),
+                      Filled(mode == Mode::Cover ? rect : place, fill, _fillAmount)};
     if (_fillAmount < 1 && (fill == Fill::Clockwise || fill == Fill::CounterClockwise))
         brush.DrawSector(place, fill == Fill::Clockwise ? _fillAmount : -_fillAmount);
     else if (_sprite && mode == Mode::Stretch)

@@ -30,7 +30,8 @@ Extent WithWishes(Extent extent, const Node &node, Axis axis) {
 
 bool TakesPartInLayout(const Node &node) {
     bool ignored = false;
-    node.ForEach<LayoutElement>([&ignored](const LayoutElement &element) { ignored |= element.Rules().ignoreLayout; });
+    node.ForEach<LayoutElement>(
+        [&ignored](const LayoutElement &element) { ignored |= element.Rules().ignoreLayout; });
     return node.IsActive() && !node.IsDoomed() && !ignored;
 }
 
@@ -46,7 +47,8 @@ Extent MeasureRect(const UiRect &rect, Axis axis) {
 
 void SizeFitter::Fit(Axis axis) {
     if (axis == Axis::Horizontal ? Rules().width : Rules().height)
-        GetRect().DriveSize(axis, WithWishes(MeasureContent(GetNode(), axis), GetNode(), axis).preferred);
+        GetRect().DriveSize(axis,
+                            WithWishes(MeasureContent(GetNode(), axis), GetNode(), axis).preferred);
 }
 
 const std::vector<UiRect *> &LayoutGroup::Members() const {

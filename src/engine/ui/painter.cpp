@@ -24,13 +24,15 @@ Vec2 Whole(Vec2 point) { return {Whole(point.x), Whole(point.y)}; }
 } // namespace
 
 Painter::Painter(DrawList &list)
-    : _list(&list), _pixelsToWorld(Affine::From(list.View().min, 0, Vec2{1, 1} / list.PixelsPerUnit())),
+    : _list(&list),
+      _pixelsToWorld(Affine::From(list.View().min, 0, Vec2{1, 1} / list.PixelsPerUnit())),
       _clip{{}, list.View().Size() * list.PixelsPerUnit()} {}
 
 Painter::Painter(DrawList &list, const Node &node) : Painter(list) {
     const Affine &world = node.World();
     const float scale = list.PixelsPerUnit();
-    _toPixels = {world.xAxis * scale, world.yAxis * scale, Whole((world.origin - list.View().min) * scale)};
+    _toPixels = {world.xAxis * scale, world.yAxis * scale,
+                 Whole((world.origin - list.View().min) * scale)};
 }
 
 Painter Painter::Within(const Affine &space) const {
@@ -56,7 +58,8 @@ void Painter::EndClip() { _list->PopClip(); }
 
 void Painter::Paint(Graphic &graphic) const {
     Painter painter = *this;
-    painter._shade = {std::min(_shade.r, 1.0F), std::min(_shade.g, 1.0F), std::min(_shade.b, 1.0F), _shade.a};
+    painter._shade = {std::min(_shade.r, 1.0F), std::min(_shade.g, 1.0F), std::min(_shade.b, 1.0F),
+                      _shade.a};
     graphic.Paint(painter);
     if (painter._shade == _shade)
         return;
@@ -70,7 +73,8 @@ Rect Painter::Snapped(const Rect &local) const {
     if (!IsUpright())
         return local;
     const Affine toLocal = _toPixels.Inverse();
-    return {toLocal.Point(Whole(_toPixels.Point(local.min))), toLocal.Point(Whole(_toPixels.Point(local.max)))};
+    return {toLocal.Point(Whole(_toPixels.Point(local.min))),
+            toLocal.Point(Whole(_toPixels.Point(local.max)))};
 }
 
 void Painter::Fill(const Rect &local, Color color) {
@@ -103,10 +107,12 @@ void Painter::DrawGlyph(const Glyph &glyph, Vec2 pen, Color color) {
     const float shownEm = glyph.em * PixelsPerUnit();
     if (shownEm < 1 || !Sees(Rect::Around(pen, Vec2{3, 3} * glyph.em)))
         return;
-    const bool undistorted = IsUpright() && std::abs(_toPixels.xAxis.x / PixelsPerUnit() - 1) < 0.01F &&
+    const bool undistorted = IsUpright() &&
+                             std::abs(_toPixels.xAxis.x / PixelsPerUnit() - 1) < 0.01F &&
                              _toPixels.yAxis.y > 0;
     const bool exact = glyph.steady && undistorted && shownEm <= LARGEST_EM;
-    const float nextSize = std::exp2(std::ceil(std::log2(shownEm) * SIZES_PER_OCTAVE) / SIZES_PER_OCTAVE);
+    const float nextSize =
+        std::exp2(std::ceil(std::log2(shownEm) * SIZES_PER_OCTAVE) / SIZES_PER_OCTAVE);
     const float em = exact ? shownEm : std::min(nextSize, LARGEST_EM);
 
     GlyphCache::Request request{glyph.font, glyph.character, RoundToInt(em * GlyphCache::STEPS),
@@ -114,12 +120,14 @@ void Painter::DrawGlyph(const Glyph &glyph, Vec2 pen, Color color) {
     Affine toPixels = _toPixels * Affine::From(pen, 0, Vec2{1, 1} * (glyph.em / em));
     if (exact) {
         const Vec2 at = toPixels.origin;
-        const float x = em < WHOLE_PIXEL_EM ? Whole(at.x * Font::PHASES) / Font::PHASES : Whole(at.x);
+        const float x =
+            em < WHOLE_PIXEL_EM ? Whole(at.x * Font::PHASES) / Font::PHASES : Whole(at.x);
         request.phase = RoundToInt((x - std::floor(x)) * Font::PHASES);
         toPixels = Affine::From({std::floor(x), Whole(at.y)});
     }
     if (const GlyphCache::Entry &entry = glyphCache->Find(request); entry.texture)
-        _list->AddQuad(entry.texture, entry.bounds, entry.uvMin, entry.uvMax, _pixelsToWorld * toPixels, color * _shade);
+        _list->AddQuad(entry.texture, entry.bounds, entry.uvMin, entry.uvMax,
+                       _pixelsToWorld * toPixels, color * _shade);
 }
 
 } // namespace lochos

@@ -9,8 +9,9 @@ class DrawList;
 class Font;
 class Texture;
 
-/// Draws in the space of one node. It works in the pixels of the camera's view and not in the world,
-/// so upright edges and baselines land on whole pixels wherever the camera is. A copy is cheap.
+/// Draws in the space of one node. It works in the pixels of the camera's view and not in the
+/// world, so upright edges and baselines land on whole pixels wherever the camera is. A copy is
+/// cheap.
 class Painter {
 public:
     /// Draws in the pixels of the view, from its lower left corner.

@@ -40,7 +40,8 @@ void Send(const Node *node, void (Handler::*method)(const PointerEventData &),
 
 void PointerRouter::Deliver() {
     for (const Touch &touch : Input::Pointers()) {
-        auto press = std::ranges::find(_presses, touch.fingerId, [](const Press &held) { return held.event.pointerId; });
+        auto press = std::ranges::find(_presses, touch.fingerId,
+                                       [](const Press &held) { return held.event.pointerId; });
         if (touch.phase == TouchPhase::Began) {
             Begin(press == _presses.end() ? _presses.emplace_back() : *press, touch);
         } else if (press != _presses.end()) {
@@ -87,7 +88,8 @@ void PointerRouter::Move(Press &press, Vec2 position) {
 void PointerRouter::End(Press &press, bool canceled) {
     PointerEventData &event = press.event;
     event.hit = canceled ? nullptr : Canvas::HitTest(event.position);
-    const bool clicked = !press.dragging && Nearest<PressHandler, ClickHandler>(event.hit) == press.pressed;
+    const bool clicked =
+        !press.dragging && Nearest<PressHandler, ClickHandler>(event.hit) == press.pressed;
     Send(press.pressed, &PressHandler::OnPointerUp, event);
     if (clicked)
         Send(press.pressed, &ClickHandler::OnPointerClick, event);

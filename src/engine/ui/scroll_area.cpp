@@ -20,7 +20,9 @@ constexpr float THUMB_REACH = 8;
 
 } // namespace
 
-const UiRect &ScrollArea::Viewport() const { return content->GetNode().Parent()->Require<UiRect>(); }
+const UiRect &ScrollArea::Viewport() const {
+    return content->GetNode().Parent()->Require<UiRect>();
+}
 
 float ScrollArea::MaxOffset() const {
     return std::max(Along(content->Size() - Viewport().Size(), axis), 0.0F);

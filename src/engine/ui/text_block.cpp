@@ -120,8 +120,8 @@ void TextBlock::Fit(Vec2 box) {
         _fittedSize = Vec2{wrapping.width, HeightOf(wrapping.lines)} * _em;
         // The room above the first line and below the last is not ink, and may stick out.
         const float inkHeight = _fittedSize.y - std::max(_style.lineHeight - 1, 0.0F) * _em;
-        _overflows = wrapping.splitsWord || _fittedSize.x > RoomIn(box.x) ||
-                     inkHeight > RoomIn(box.y);
+        _overflows =
+            wrapping.splitsWord || _fittedSize.x > RoomIn(box.x) || inkHeight > RoomIn(box.y);
         if (!_overflows || _em <= smallest)
             return;
     }

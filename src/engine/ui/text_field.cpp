@@ -56,7 +56,8 @@ bool TextField::Accepts(std::string_view text, char32_t character) const {
     if (contentType == ContentType::Standard)
         return character >= U' ';
     if (character == U'.')
-        return contentType == ContentType::DecimalNumber && text.find('.') == std::string_view::npos;
+        return contentType == ContentType::DecimalNumber &&
+               text.find('.') == std::string_view::npos;
     return character == U'-' ? text.empty() : character >= U'0' && character <= U'9';
 }
 
@@ -72,7 +73,8 @@ void TextField::Type(std::string_view typed) {
 
 void TextField::OnFrame() {
     const auto began = [](const Touch &touch) { return touch.phase == TouchPhase::Began; };
-    if (HasFocus() && GetState() != State::Pressed && (!IsUsable() || std::ranges::any_of(Input::Pointers(), began)))
+    if (HasFocus() && GetState() != State::Pressed &&
+        (!IsUsable() || std::ranges::any_of(Input::Pointers(), began)))
         Blur();
 
     for (const auto &input : Input::Typed()) {
@@ -93,7 +95,8 @@ void TextField::OnFrame() {
 void TextField::ShowCaret() {
     if (!caret || !label)
         return;
-    const bool lit = HasFocus() && std::fmod(Time::RealNow() - _lastEdit, BLINK_SECONDS) < BLINK_SECONDS / 2;
+    const bool lit =
+        HasFocus() && std::fmod(Time::RealNow() - _lastEdit, BLINK_SECONDS) < BLINK_SECONDS / 2;
     if (caret->GetNode().IsActive() != lit)
         caret->GetNode().SetActive(lit);
     if (lit)

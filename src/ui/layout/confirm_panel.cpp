@@ -14,7 +14,8 @@ void ConfirmPanel::OnAwake() {
     GetRect().SetAnchoredPosition({0, 0});
 }
 
-void ConfirmPanel::Show(std::string_view headerText, std::string_view infoText, std::function<void()> onPressYes) {
+void ConfirmPanel::Show(std::string_view headerText, std::string_view infoText,
+                        std::function<void()> onPressYes) {
     header->SetText(headerText);
     info->SetText(infoText);
     OnYes = std::move(onPressYes);

@@ -21,7 +21,8 @@ public:
     static ConfirmPanel *Instance() { return _instance; }
 
     /// `onPressYes` may be empty.
-    void Show(std::string_view headerText, std::string_view infoText, std::function<void()> onPressYes);
+    void Show(std::string_view headerText, std::string_view infoText,
+              std::function<void()> onPressYes);
     void OnPresYes();
     void OnPresNo() { SetShown(false); }
 

@@ -31,10 +31,13 @@ void LinearLayoutPercentSpacingByMainCamHeight::SetSpacing() {
     if (!layout || !camera)
         return;
     const int height = camera->PixelHeight();
-    const auto pixels = [height](int percent) { return std::trunc(static_cast<float>(percent * height) / 100); };
+    const auto pixels = [height](int percent) {
+        return std::trunc(static_cast<float>(percent * height) / 100);
+    };
     const Percents &padding = paddindPercentByMainCamHeight;
     layout->EditRules().spacing = spacingPercentByMainCamHeight * static_cast<float>(height);
-    layout->SetPadding({pixels(padding.left), pixels(padding.right), pixels(padding.top), pixels(padding.bottom)});
+    layout->SetPadding(
+        {pixels(padding.left), pixels(padding.right), pixels(padding.top), pixels(padding.bottom)});
 }
 
 void FontSizeByMainCameraHeightPercent::Refresh() {

@@ -27,7 +27,10 @@ void UILineConnector::DrawLine() {
     if (from.x == to.x || from.y == to.y)
         line->SetPoints({start, {0, 0}});
     else
-        line->SetPoints({start, Vec2{start.x / 2, start.y} + shiftCenter, Vec2{start.x / 2, 0} + shiftCenter, {0, 0}});
+        line->SetPoints({start,
+                         Vec2{start.x / 2, start.y} + shiftCenter,
+                         Vec2{start.x / 2, 0} + shiftCenter,
+                         {0, 0}});
 }
 
 } // namespace lochos

@@ -17,7 +17,8 @@ void UILineRenderer::SetPoints(std::span<const Vec2> value) {
 Affine UILineRenderer::PointSpace() const {
     const Rect rect = GetRect().LocalRect();
     const Vec2 margin = UseMargins ? Margin : Vec2{};
-    return Affine::From(rect.min + margin / 2, 0, (relativeSize ? rect.Size() : Vec2{1, 1}) - margin);
+    return Affine::From(rect.min + margin / 2, 0,
+                        (relativeSize ? rect.Size() : Vec2{1, 1}) - margin);
 }
 
 void UILineRenderer::BuildMesh(std::vector<UiQuad> &quads) {
@@ -33,9 +34,15 @@ void UILineRenderer::BuildMesh(std::vector<UiQuad> &quads) {
         if (!quads.empty()) {
             const Vec2 left = quads.back()[2].position;
             const Vec2 right = quads.back()[3].position;
-            quads.push_back({{{left, {BODY, 0}}, {right, {BODY, 1}}, {from - side, {BODY, 1}}, {from + side, {BODY, 0}}}});
+            quads.push_back({{{left, {BODY, 0}},
+                              {right, {BODY, 1}},
+                              {from - side, {BODY, 1}},
+                              {from + side, {BODY, 0}}}});
         }
-        quads.push_back({{{from - side, {uFrom, 0}}, {from + side, {uFrom, 1}}, {to + side, {uTo, 1}}, {to - side, {uTo, 0}}}});
+        quads.push_back({{{from - side, {uFrom, 0}},
+                          {from + side, {uFrom, 1}},
+                          {to + side, {uTo, 1}},
+                          {to - side, {uTo, 0}}}});
         from = to;
     };
 
