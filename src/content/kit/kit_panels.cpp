@@ -137,7 +137,7 @@ Label &AddBadge(Widget parent, std::string name, Words words) {
 
 Image &AddBar(Widget parent, std::string name, Color color) {
     const Image &frame = Sized(AddImage(parent, std::move(name), "skin/bar_frame"), {160, 12});
-    return Stretch(AddImage(frame, "Fill", "skin/bar_fill", color));
+    return Stretch(AddImage(frame, "Fill", "skin/bar_fill", color), Padding::All(1.5F));
 }
 
 Label &MakeLabel(Node &node, Words words, const TextLook &look) {

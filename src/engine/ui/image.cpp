@@ -51,11 +51,12 @@ struct Brush {
     }
 
     void DrawTiled(const Rect &place, Vec2 tile) const {
-        const Vec2 count = Divided(place.Size(), tile);
-        for (int y = 0; y < static_cast<int>(std::ceil(count.y)); ++y) {
-            for (int x = 0; x < static_cast<int>(std::ceil(count.x)); ++x) {
-                const Vec2 corner =
-                    place.min + tile * Vec2{static_cast<float>(x), static_cast<float>(y)};
+        const Vec2 room = Divided(place.Size(), tile);
+        const Vec2i count{std::max(RoundToInt(room.x), 1), std::max(RoundToInt(room.y), 1)};
+        tile = Divided(place.Size(), ToVec2(count));
+        for (int y = 0; y < count.y; ++y) {
+            for (int x = 0; x < count.x; ++x) {
+                const Vec2 corner = place.min + tile * ToVec2({x, y});
                 Draw(WHOLE, {corner, corner + tile});
             }
         }

@@ -19,7 +19,7 @@ public:
         KeepAspect,
         /// Covers the rectangle in the sprite's own proportions; the excess is cut off.
         Cover,
-        /// Repeated at its own size from the lower left corner.
+        /// Repeated a whole number of times, as near to its own size as that allows.
         Tile,
     };
     /// How the part that FillAmount shows grows. The radial ones start at twelve o'clock.

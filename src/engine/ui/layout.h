@@ -40,10 +40,6 @@ public:
         return _rules;
     }
 
-    void OnAttach() override {
-        Base::OnAttach();
-        this->GetRect().MarkLayoutDirty();
-    }
     void OnEnable() override { this->GetRect().MarkLayoutDirty(); }
     void OnDisable() override { this->GetRect().MarkLayoutDirty(); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_rect.h"
 
 #include "engine/core/app_static.h"
+#include "engine/core/log.h"
 #include "engine/ui/layout.h"
 
 #include <array>
@@ -189,8 +190,10 @@ void UiRect::MarkLayoutDirty() {
 
 void UiRect::RebuildLayout() {
     const bool wasLayingOut = std::exchange(layingOut, true);
-    for (const Axis axis : AXES)
-        LayOut(axis);
+    Guarded("while laying out", [this] {
+        for (const Axis axis : AXES)
+            LayOut(axis);
+    });
     layingOut = wasLayingOut;
 }
 

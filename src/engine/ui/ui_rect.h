@@ -102,7 +102,10 @@ class UiComponent : public Component {
 public:
     UiRect &GetRect() const { return *_rect; }
 
-    void OnAttach() override { _rect = &GetNode().GetOrAdd<UiRect>(); }
+    void OnAttach() override {
+        _rect = &GetNode().GetOrAdd<UiRect>();
+        _rect->MarkLayoutDirty();
+    }
 
 private:
     Ref<UiRect> _rect;
