@@ -15,6 +15,11 @@ namespace {
 constexpr std::array<Cell, 8> NEIGHBOURS{
     {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
 
+/// Exact quarter turns: sines and cosines would open cracks between the tiles.
+constexpr std::array<Affine, 4> TURNS{
+    {{}, {{0, 1}, {-1, 0}, {}}, {{-1, 0}, {0, -1}, {}}, {{0, -1}, {1, 0}, {}}}};
+constexpr Affine MIRROR_X{{-1, 0}, {0, 1}, {}};
+
 std::uint8_t MirroredX(std::uint8_t set) {
     std::uint8_t mirrored = 0;
     for (int bit = 0; bit < 8; ++bit)
@@ -23,29 +28,32 @@ std::uint8_t MirroredX(std::uint8_t set) {
 }
 
 /// The transform under which the rule fits these neighbours, if there is one.
-std::optional<Affine> Fit(const TilingRule &rule, std::uint8_t joined) {
+std::optional<Affine> Fit(const TilingRule &rule, std::uint8_t joined, Cell cell) {
     const auto fits = [&](std::uint8_t set) {
         return (set & rule.joined) == rule.joined && (set & rule.apart) == 0;
     };
-    if (fits(joined))
+    if (rule.match != TilingRule::Match::Any && fits(joined))
         return Affine{};
     switch (rule.match) {
     case TilingRule::Match::Fixed:
         break;
-    case TilingRule::Match::Rotated: {
-        // Exact quarter turns: sines and cosines would open cracks between the tiles.
-        const Affine quarter{{0, 1}, {-1, 0}, {}};
-        Affine turn;
-        for (int quarters = 1; quarters < 4; ++quarters) {
-            turn = turn * quarter;
+    case TilingRule::Match::Rotated:
+        for (int quarters = 1; quarters < 4; ++quarters)
             if (fits(std::rotl(joined, 2 * quarters)))
-                return turn;
+                return TURNS[quarters];
+        break;
+    case TilingRule::Match::Any:
+        for (std::uint32_t i = 0, first = HashCell(cell) >> 16; i < 8; ++i) {
+            const int quarters = static_cast<int>((first + i) % 4);
+            const bool mirror = (first + i) % 8 >= 4;
+            const std::uint8_t turned = std::rotl(joined, 2 * quarters);
+            if (fits(mirror ? MirroredX(turned) : turned))
+                return mirror ? TURNS[quarters] * MIRROR_X : TURNS[quarters];
         }
         break;
-    }
     case TilingRule::Match::MirrorX:
         if (fits(MirroredX(joined)))
-            return Affine{{-1, 0}, {0, 1}, {}};
+            return MIRROR_X;
         break;
     case TilingRule::Match::MirrorY:
         if (fits(std::rotl(MirroredX(joined), 4)))
@@ -99,7 +107,7 @@ void RuleTile::GetTileData(Cell cell, const Tilemap &map, TileData &data) {
     data.colliderType = defaultColliderType;
     data.flags = TileFlags::LockTransform;
     for (const TilingRule &rule : tilingRules) {
-        if (const auto transform = Fit(rule, joined)) {
+        if (const auto transform = Fit(rule, joined, cell)) {
             data.sprite = rule.sprites.empty() ? Sprite{}
                                                : rule.sprites[HashCell(cell) % rule.sprites.size()];
             data.colliderType = rule.colliderType;

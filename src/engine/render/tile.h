@@ -66,8 +66,9 @@ public:
 
 /// One case of a rule tile: which neighbours it needs, and what the cell then shows.
 struct TilingRule {
-    /// Further ways for the pattern to fit; the sprite is turned or mirrored to match.
-    enum class Match : std::uint8_t { Fixed, Rotated, MirrorX, MirrorY };
+    /// Further ways for the pattern to fit; the sprite is turned or mirrored to match. `Any` tries
+    /// all eight, in an order that differs from cell to cell.
+    enum class Match : std::uint8_t { Fixed, Rotated, MirrorX, MirrorY, Any };
 
     /// The bits of a set of neighbours, clockwise from the top.
     enum Neighbour : std::uint8_t {
@@ -106,7 +107,6 @@ public:
     TileColliderType defaultColliderType = TileColliderType::Grid;
     std::vector<TilingRule> tilingRules;
 
-protected:
     /// Whether a neighbouring cell's tile (null when it is empty) continues this one.
     virtual bool Joins(const TileBase *neighbour) const { return neighbour == this; }
 };

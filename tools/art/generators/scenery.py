@@ -122,12 +122,12 @@ def campfire(rng: Random) -> str:
 
 
 def exit_gate(rng: Random) -> str:
-    """Two towers with banners, 22 units apart, and a threshold whose arrows point out."""
-    body = rect(-290, -34, 580, 68, "#D9C9A2", MORTAR, 1.4) + rect(-290, -25, 580, 50, GLAZE)
-    keys = "".join(f"M{-288 + i * 24} 19h24m-21 0v-18h18v12h-12v-6h6" for i in range(24))
+    """Two towers with banners, 27 units apart, and a threshold whose arrows point out."""
+    body = rect(-360, -34, 720, 68, "#D9C9A2", MORTAR, 1.4) + rect(-360, -25, 720, 50, GLAZE)
+    keys = "".join(f"M{-360 + i * 24} 19h24m-21 0v-18h18v12h-12v-6h6" for i in range(30))
     body += at(0, -10, line(keys, TERRACOTTA, 2.2, stroke_linejoin="miter"))
     body += circle(0, 0, 56, GLAZE, BRONZE, 4) + key_ring(44, 10, TERRACOTTA, 1.6) + star(34, GLEAM)
-    for x in (-170, 0, 170):
+    for x in (-200, 0, 200):
         for y, opacity in ((100, 0.95), (132, 0.7), (164, 0.45)):
             arrow = path("M0-20L38 6V22L0-3L-38 22V6Z", GLEAM, "#7A5220", 1.6, opacity=opacity)
             body += at(x, y, arrow)
@@ -141,7 +141,7 @@ def exit_gate(rng: Random) -> str:
         banner = path(cloth, TERRACOTTA, INK, 1.4) + at(1, 46, star(19, GLEAM))
         banner += line("M-22 12H24M-23 84H20", GLAZE, 4, stroke_linecap="butt")
         banner += rect(-32, -3, 64, 6, BRONZE, INK, 1, rx=3)
-        towers += at(side * 308, 0, tower + at(0, 46, banner))
+        towers += at(side * 378, 0, tower + at(0, 46, banner))
     return body + shadowed(towers, 0, 5, 0.8)
 
 
@@ -157,4 +157,4 @@ def generate(_: Path) -> Iterator[tuple[str, str]]:
     yield "scenery/masonry_shade", sprite(168, 168, blurred(rect(-70, -70, 140, 140, SHADOW, opacity=0.4), 3))
     yield "scenery/temple_floor", sprite(364, 252, temple_floor(rng))
     yield "scenery/campfire", sprite(124, 124, campfire(rng))
-    yield "scenery/exit", sprite(740, 392, exit_gate(rng))
+    yield "scenery/exit", sprite(880, 392, exit_gate(rng))

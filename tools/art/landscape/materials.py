@@ -91,7 +91,7 @@ def mud(tile: Tile, climate: Climate) -> str:
     for cut in (0.1, 0.4):
         body += path(tile.patches(36, cut, 0.55), crust, opacity=0.2)
         body += path(tile.patches(36, cut, 0.55, -1), dark, opacity=0.2)
-    pools = wobble(tile.size, 62, tile.seed + 1).map(lambda n, d: n * 1.3 - (1 - d) * 0.9, tile.depth)
+    pools = wobble(tile.size, 62, tile.seed + 1).map(lambda n, d: min(n * 1.3, (d - 0.56) * 4), tile.depth)
     body += path(pools.above(0.3), dark, opacity=0.5) + grain(tile.edge(0.5), tile.seed, 0.25)
     body += path(pools.above(0.5), climate.puddle, wet, 1.6)
     body += path(pools.above(0.68), mix(climate.puddle, "#FFFFFF", 0.14))

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lochos {
+
+/// Draws over the running scene what only a designer sees: blocked cells, the reach of hills,
+/// spawners and squads, and the outlines of triggers.
+void AddMarkers(float lineWidth);
+
+} // namespace lochos
