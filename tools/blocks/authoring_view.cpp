@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/template.h"
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
 #include "level/ground/ground_block.h"

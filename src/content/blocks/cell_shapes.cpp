@@ -2,6 +2,8 @@
 
 #include "content/blocks/block_layout.h"
 
+#include <utility>
+
 namespace lochos {
 namespace {
 
