@@ -70,7 +70,7 @@ TEST_F(MapBlocks, CollidersPartBlockedCellsFromFreeOnesAndFromTheOutside) {
                 const Vec2 to = from + Outward(side) * BlockLayout::CELL;
                 const Vec2i next = BlockLayout::CellAt(to);
                 const bool barred = BlockLayout::Holds(next) ? block.Is(next, Cells::BLOCKED) : side == block.outerGate;
-                ASSERT_EQ(static_cast<bool>(Physics::Get().LineCast(from, to, Layers::OBSTACLES)), barred)
+                ASSERT_EQ(static_cast<bool>(Physics::Linecast(from, to, Layers::OBSTACLES)), barred)
                     << block.ErrorAt(cell, NameOf(side)).what();
             }
         }
