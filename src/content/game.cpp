@@ -1,8 +1,10 @@
 #include "content/game.h"
 
+#include "content/blocks/map_blocks.h"
+
 namespace lochos {
 
-void RegisterResources() {}
+void RegisterResources() { RegisterMapBlocks(); }
 
 std::vector<SceneDefinition> GameScenes() { return {}; }
 

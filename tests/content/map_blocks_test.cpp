@@ -37,7 +37,8 @@ protected:
 
 std::map<std::string, std::string> RecordsIn(const std::filesystem::path &assets) {
     std::map<std::string, std::string> records;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(assets / "TextAssets/MapBlockPathMatrix"))
+    for (const auto &entry :
+         std::filesystem::recursive_directory_iterator(assets / "TextAssets/MapBlockPathMatrix"))
         if (entry.is_regular_file())
             records[entry.path().lexically_relative(assets)] = ReadFile(entry.path()).value();
     return records;
@@ -69,7 +70,8 @@ TEST_F(MapBlocks, CollidersPartBlockedCellsFromFreeOnesAndFromTheOutside) {
                 const Vec2 from = BlockLayout::CenterOf(cell);
                 const Vec2 to = from + Outward(side) * BlockLayout::CELL;
                 const Vec2i next = BlockLayout::CellAt(to);
-                const bool barred = BlockLayout::Holds(next) ? block.Is(next, Cells::BLOCKED) : side == block.outerGate;
+                const bool barred = BlockLayout::Holds(next) ? block.Is(next, Cells::BLOCKED)
+                                                             : side == block.outerGate;
                 ASSERT_EQ(static_cast<bool>(Physics::Linecast(from, to, Layers::OBSTACLES)), barred)
                     << block.ErrorAt(cell, NameOf(side)).what();
             }
@@ -132,19 +134,22 @@ TEST(BlockFile, AMistakeIsReportedWithItsLine) {
         {{{9, "####################"}}, "walled in"},
     };
     for (const auto &mistake : mistakes)
-        EXPECT_THAT([&] { check(Field(mistake.first)); }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { check(Field(mistake.first)); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
 }
 
 TEST(BlockFile, ObjectsTurnAndMirrorWithTheirMap) {
     const BlockLayout field = ParseBlockFile(
-        Field({{5, "#..,...............#"}, {7, "#....~.............#"}, {22, "marker 3 3 SE"}}), "field", GroundType::SWAMP);
+        Field({{5, "#..,...............#"}, {7, "#....~.............#"}, {22, "marker 3 3 SE"}}),
+        "field", GroundType::SWAMP);
     const std::vector<BlockLayout> forms = DeriveBlocks({field});
     ASSERT_EQ(forms.size(), 2U);
     EXPECT_EQ(forms[1].name, "[ (LEFT) (RIGHT) ] [SWAMP] (1)");
     for (const BlockLayout &form : forms) {
         const BlockObject &marker = form.objects.at(0);
         EXPECT_EQ(form.At(BlockLayout::CellAt(marker.position)), ',');
-        EXPECT_EQ(form.At(BlockLayout::CellAt(marker.position + DirectionOf(marker.heading) * 14)), '~');
+        EXPECT_EQ(form.At(BlockLayout::CellAt(marker.position + DirectionOf(marker.heading) * 14)),
+                  '~');
     }
 }
 

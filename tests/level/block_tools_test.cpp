@@ -16,7 +16,8 @@ class BlockTools : public testing::Test {
 protected:
     BlockTools() {
         rule->defaultSprite = middle;
-        rule->tilingRules = {TilingRule::FromPattern("??? .## ???", {end}, TilingRule::Match::MirrorX)};
+        rule->tilingRules = {
+            TilingRule::FromPattern("??? .## ???", {end}, TilingRule::Match::MirrorX)};
         for (int x = 8; x <= 10; ++x)
             map.SetTile({x, 0}, rule);
         map.GetNode().Add<SpriteMask>();
@@ -28,11 +29,13 @@ protected:
     const std::shared_ptr<RuleTile> rule = std::make_shared<RuleTile>();
     Node &block = Node::Create("Block");
     Tilemap &map = block.AddChild("The GroundTiles").AddChild("Fence").Add<Tilemap>();
-    std::vector<std::shared_ptr<Tile>> &plain = block.Add<ConvertTileResourceManager>().resourseToConvert;
+    std::vector<std::shared_ptr<Tile>> &plain =
+        block.Add<ConvertTileResourceManager>().resourseToConvert;
 };
 
 TEST_F(BlockTools, PreparationKeepsWhatTheRulesChoseAndDropsWhatLiesOutside) {
-    plain = {std::make_shared<Tile>(end), std::make_shared<Tile>(middle), std::make_shared<Tile>(end)};
+    plain = {std::make_shared<Tile>(end), std::make_shared<Tile>(middle),
+             std::make_shared<Tile>(end)};
     block.Add<ConvertBlockToExpected>();
 
     EXPECT_EQ(map.GetTile({8, 0}), plain[0]);
@@ -45,7 +48,8 @@ TEST_F(BlockTools, PreparationKeepsWhatTheRulesChoseAndDropsWhatLiesOutside) {
 TEST_F(BlockTools, AFailedBakingSkipsTheLaterStepsAndCanBeUndone) {
     plain = {std::make_shared<Tile>(middle)};
     block.Add<ConvertBlockToExpected>();
-    EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::HasSubstr(ConvertRuleTileToSimpleTile::exmes)));
+    EXPECT_THAT(app.TakeErrors(),
+                testing::Contains(testing::HasSubstr(ConvertRuleTileToSimpleTile::exmes)));
     EXPECT_TRUE(map.HasTile({10, 0}));
     EXPECT_FALSE(block.Get<ConvertBlockToExpected>());
     EXPECT_NE(map.GetTile({8, 0}), rule);

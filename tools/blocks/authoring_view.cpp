@@ -47,21 +47,26 @@ void DrawBlockView(const BlockLayout &layout, const ViewOptions &options) {
 
 void DrawSceneView(int sceneIndex, const ViewOptions &options) {
     const auto scene = static_cast<SceneIndex>(sceneIndex);
-    if (scene != SceneIndex::LEVEL && (scene < SceneIndex::LEVEL_TUTORIAL_1 || scene > SceneIndex::TESTING_LEVEL))
+    if (scene != SceneIndex::LEVEL &&
+        (scene < SceneIndex::LEVEL_TUTORIAL_1 || scene > SceneIndex::TESTING_LEVEL))
         throw std::runtime_error("That scene is not a level");
 
     // The start screen reads the saved data, which every level needs.
     RunUntil([] { return GameManager::Instance() && GameManager::Instance()->SavingManager(); },
              "The game did not start");
     GameManager::Instance()->LoadMainMenu();
-    RunUntil([] { return GameManager::ActiveScene() == SceneIndex::MAIN_MENU; }, "The menu did not load");
+    RunUntil([] { return GameManager::ActiveScene() == SceneIndex::MAIN_MENU; },
+             "The menu did not load");
     if (scene == SceneIndex::LEVEL)
         GameManager::Instance()->LoadNextLevel();
     else
         GameManager::Instance()->LoadTestingLevel(scene);
-    RunUntil([&] { return GameManager::ActiveScene() == scene && !Ground::Instance()->MiniGrid().empty() &&
-                          Ground::Instance()->WorkIsDone(); },
-             "The level did not load");
+    RunUntil(
+        [&] {
+            return GameManager::ActiveScene() == scene && !Ground::Instance()->MiniGrid().empty() &&
+                   Ground::Instance()->WorkIsDone();
+        },
+        "The level did not load");
     Save({{}, Ground::Instance()->WorldSize()}, options);
 }
 

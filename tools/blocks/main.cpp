@@ -46,7 +46,8 @@ int Run(int argc, char **argv) {
     CLI::App options("Writes the records of the map blocks, and draws blocks and levels.",
                      "lochos-blocks");
     options.require_subcommand(1);
-    CLI::App *write = options.add_subcommand("write", "Check every block file and write the records");
+    CLI::App *write =
+        options.add_subcommand("write", "Check every block file and write the records");
 
     fs::path blockFile;
     CLI::App *draw = options.add_subcommand("draw", "Draw a block file");
@@ -54,7 +55,8 @@ int Run(int argc, char **argv) {
 
     int sceneIndex = 0;
     AppConfig config = GameConfig();
-    CLI::App *scene = options.add_subcommand("scene", "Draw a level: 3 is a new maze, 5 to 8 are built by hand");
+    CLI::App *scene =
+        options.add_subcommand("scene", "Draw a level: 3 is a new maze, 5 to 8 are built by hand");
     scene->add_option("INDEX", sceneIndex)->required();
     scene->add_option("--seed", config.seed);
 

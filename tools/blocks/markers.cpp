@@ -7,4 +7,4 @@
 
 namespace lochos {
 void AddMarkers(float) {}
-}
+} // namespace lochos

@@ -42,7 +42,8 @@ constexpr std::array<std::string_view, 8> COMPASS{"N", "NW", "W", "SW", "S", "SE
 
 class Parser {
 public:
-    Parser(std::string_view text, BlockLayout &layout) : _input(std::string(text)), _layout(layout) {}
+    Parser(std::string_view text, BlockLayout &layout)
+        : _input(std::string(text)), _layout(layout) {}
 
     void Run() {
         while (NextLine()) {

@@ -1,7 +1,7 @@
-#include "battle/layers.h"
 #include "content/battle/furniture.h"
 #include "content/blocks/block_builder.h"
 #include "content/blocks/tile_sets.h"
+#include "content/level/level_markers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/resources.h"
@@ -25,7 +25,8 @@ Node &AddPicture(Node &parent, Sprite sprite, Vec2 position, SortingLayer layer,
 }
 
 void AddSpawner(Node &parent, std::string_view role, Vec2 position, float heading) {
-    const Template spawner = Resources::Get().FindTemplate("Prefabs/Spawners/" + std::string(role)); // JOIN(enemies): LoadTemplate
+    const Template spawner = Resources::Get().FindTemplate(
+        "Prefabs/Spawners/" + std::string(role)); // JOIN(enemies): LoadTemplate
     Node &node = parent.AddChild(std::string(role));
     if (spawner)
         spawner.BuildInto(node);
@@ -37,7 +38,8 @@ void AddOne(Node &parent, const BlockObject &object, GroundType ground, Vec2 pos
             Random &random) {
     using namespace BlockSteps;
     const auto picture = [&](std::string_view group, SortingLayer layer, int order) -> Node & {
-        return AddPicture(parent, random.Pick(Variants(group, object.resource)), position, layer, order);
+        return AddPicture(parent, random.Pick(Variants(group, object.resource)), position, layer,
+                          order);
     };
     switch (object.kind) {
     case Kind::Spawner:
@@ -59,7 +61,8 @@ void AddOne(Node &parent, const BlockObject &object, GroundType ground, Vec2 pos
         picture("scenery", SortingLayer::Terrain, SCENERY_ORDER);
         break;
     case Kind::Column:
-        picture("scenery", SortingLayer::Terrain, SCENERY_ORDER + 1).Add<CircleCollider>(COLUMN_RADIUS);
+        picture("scenery", SortingLayer::Terrain, SCENERY_ORDER + 1)
+            .Add<CircleCollider>(COLUMN_RADIUS);
         break;
     case Kind::Tree:
         picture(GroupOf(ground), SortingLayer::Canopy, 0)
@@ -79,7 +82,8 @@ Vec2 OffsetOf(const BlockObject &object, int copy) {
         return DirectionOf(object.heading + 90) *
                ((index - static_cast<float>(object.count - 1) / 2) * object.spacing);
     constexpr float GOLDEN_ANGLE = 137.5F;
-    return DirectionOf(index * GOLDEN_ANGLE + object.position.x * 40) * (copy == 0 ? 0 : 1.1F + index * 0.2F);
+    return DirectionOf(index * GOLDEN_ANGLE + object.position.x * 40) *
+           (copy == 0 ? 0 : 1.1F + index * 0.2F);
 }
 
 void LeaveToChance(Node &node, const BlockObject &object) {
@@ -89,7 +93,8 @@ void LeaveToChance(Node &node, const BlockObject &object) {
     chance.chanseToStayAlive = object.earlyChance;
     chance.dependentOfLevelNumber = object.earlyChance != object.lateChance;
     // The first level is already some way along the curve.
-    chance.chanseToStayAliveLevelDependency = {{0.125F, object.earlyChance}, {1, object.lateChance}};
+    chance.chanseToStayAliveLevelDependency = {{0.125F, object.earlyChance},
+                                               {1, object.lateChance}};
 }
 
 void AddExit(Node &root, BlockLayout::Side side) {
@@ -103,11 +108,7 @@ void AddExit(Node &root, BlockLayout::Side side) {
     exit.Add<Exit>().deltaTime = 0.1F;
     exit.Add<SpriteRenderer>(Sprite::Find("scenery/exit"), SortingLayer::Terrain,
                              BlockSteps::SCENERY_ORDER);
-
-    Node &mark = AddPicture(exit, Sprite::Find("markers/minimap_exit"), {0, -6}, SortingLayer::Marker, 0);
-    mark.SetLayer(Layers::MINIMAP);
-    mark.SetLocalScale({26, 26});
-    mark.Require<SpriteRenderer>().SetUpright(true);
+    AddExitMarkers(exit);
 }
 
 } // namespace

@@ -65,7 +65,8 @@ void Paint(Node &parent, const BlockLayout &layout, const Material &material, in
     for (int y = -2; y <= SIZE; ++y)
         for (int x = -2; x <= SIZE; ++x)
             if (const Vec2i cell{x, y}; CornerMask(cell, shows) != 0)
-                (wanted(cell) && CornerMask(cell, hides) != ALL_CORNERS ? seen : unseen).push_back(cell);
+                (wanted(cell) && CornerMask(cell, hides) != ALL_CORNERS ? seen : unseen)
+                    .push_back(cell);
     if (seen.empty())
         return;
 
@@ -86,7 +87,8 @@ void PaintMaterials(Node &lower, Node &upper, const BlockLayout &layout, const C
         Paint(lower, layout, material, ++order, wanted);
     // A cliff's top covers its boulders; a thicket's bushes cover the ground between them.
     const bool cliffs = layout.ground == GroundType::GRASSLAND;
-    for (const Material &material : {WALL_SHADE, cliffs ? WALL : WALL_FILL, cliffs ? WALL_FILL : WALL})
+    for (const Material &material :
+         {WALL_SHADE, cliffs ? WALL : WALL_FILL, cliffs ? WALL_FILL : WALL})
         Paint(upper, layout, material, ++order, wanted);
 }
 
@@ -97,7 +99,8 @@ void PaintTurf(Node &parent, const BlockLayout &layout, Random &random) {
     std::array<std::array<bool, TILES + 1>, TILES + 1> sunny{};
     for (int y = 0; y <= TILES; ++y)
         for (int x = 0; x <= TILES; ++x)
-            sunny[y][x] = x % TILES == 0 || y % TILES == 0 ? (x + y) % 5 < 2 : random.Value() < 0.5F;
+            sunny[y][x] =
+                x % TILES == 0 || y % TILES == 0 ? (x + y) % 5 < 2 : random.Value() < 0.5F;
 
     std::array<TilePtr, ALL_CORNERS + 1> tiles;
     for (std::size_t mask = 0; mask < tiles.size(); ++mask)

@@ -61,7 +61,8 @@ int WriteBlockRecords(const std::filesystem::path &assetsDir) {
     }
 
     std::vector<std::filesystem::path> stale;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(assetsDir / "TextAssets/MapBlockPathMatrix"))
+    for (const auto &entry :
+         std::filesystem::recursive_directory_iterator(assetsDir / "TextAssets/MapBlockPathMatrix"))
         if (entry.path().extension() == ".xml" && !written.contains(entry.path()))
             stale.push_back(entry.path());
     for (const auto &file : stale)

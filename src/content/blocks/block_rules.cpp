@@ -18,7 +18,8 @@ bool IsRoomy(const BlockLayout &layout, Vec2i cell) {
 
 void CheckSides(const BlockLayout &layout) {
     for (const Side side : BlockLayout::SIDES) {
-        const bool named = side == layout.outerGate || std::ranges::count(layout.optionalGates, side);
+        const bool named =
+            side == layout.outerGate || std::ranges::count(layout.optionalGates, side);
         for (int along = 0; along < BlockLayout::SIZE; ++along) {
             const Vec2i cell = BlockLayout::SideCell(side, along);
             const bool gate = named || layout.HasGate(side);
@@ -64,7 +65,8 @@ void CheckOuterGate(const BlockLayout &layout) {
     if (!layout.outerGate)
         return;
     for (int along = MIDDLE - 2; along <= MIDDLE + 1; ++along)
-        if (const Vec2i cell = BlockLayout::SideCell(*layout.outerGate, along, 1); !IsRoomy(layout, cell))
+        if (const Vec2i cell = BlockLayout::SideCell(*layout.outerGate, along, 1);
+            !IsRoomy(layout, cell))
             throw layout.ErrorAt(cell, "too near an obstacle: the outer gate needs room");
 }
 

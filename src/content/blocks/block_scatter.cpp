@@ -101,7 +101,8 @@ public:
     }
 
     /// One picture squarely on each cell of a kind.
-    void Build(SpriteField &field, std::string_view cells, std::string_view sprite, Vec2 shift = {}) {
+    void Build(SpriteField &field, std::string_view cells, std::string_view sprite,
+               Vec2 shift = {}) {
         const auto &sprites = Variants("scenery", sprite);
         for (const Vec2i cell : BlockLayout::AllCells())
             if (_layout.Is(cell, cells))

@@ -108,7 +108,9 @@ void BlockSteps::AddTerrain(Node &root, const BlockLayout &layout) {
     Node &terrain = root.AddChild("Terrain");
     for (const Zone &zone : ZONES)
         if (HasAny(layout, zone.cells))
-            Cover(AddTerrainZone(terrain, SOTerrainStatsModifier::Load(zone.terrain)), layout, zone.cells).SetTrigger(true);
+            Cover(AddTerrainZone(terrain, SOTerrainStatsModifier::Load(zone.terrain)), layout,
+                  zone.cells)
+                .SetTrigger(true);
     AddHills(terrain, layout);
 }
 

@@ -17,7 +17,8 @@ namespace lochos {
 namespace {
 
 std::string TemplatePath(GroundType type, std::string_view name) {
-    return fmt::format("{}{}{}", Ground::PATH_TO_PREFABS, Ground::PATH_TO_BLOCK_OF_TYPE(type), name);
+    return fmt::format("{}{}{}", Ground::PATH_TO_PREFABS, Ground::PATH_TO_BLOCK_OF_TYPE(type),
+                       name);
 }
 
 } // namespace
@@ -27,7 +28,8 @@ std::vector<BlockLayout> ReadBlockFiles(const std::filesystem::path &dataDir) {
     for (const GroundType ground : {GroundType::GRASSLAND, GroundType::SWAMP}) {
         // In order of name, on which the blocks' numbers depend.
         std::set<std::filesystem::path> files;
-        for (const auto &entry : std::filesystem::directory_iterator(dataDir / "blocks" / GroupOf(ground)))
+        for (const auto &entry :
+             std::filesystem::directory_iterator(dataDir / "blocks" / GroupOf(ground)))
             if (entry.path().extension() == ".block")
                 files.insert(entry.path());
         for (const auto &file : files)
@@ -60,16 +62,20 @@ void RegisterMapBlocks() {
     Resources &resources = Resources::Get();
     for (BlockLayout &block : DeriveBlocks(ReadBlockFiles(resources.DataDir()))) {
         const std::string path = TemplatePath(block.ground, block.name);
-        resources.RegisterTemplate(path, [block = std::move(block)](Node &root) { BuildBlock(root, block); });
+        resources.RegisterTemplate(
+            path, [block = std::move(block)](Node &root) { BuildBlock(root, block); });
     }
 }
 
 Node &PlaceBlock(Node &ground, GroundType type, std::string_view name, Vec2i posInMinigrid) {
-    const Vec2 center{static_cast<float>(posInMinigrid.x) + 0.5F, static_cast<float>(posInMinigrid.y) + 0.5F};
-    return Resources::Get().LoadTemplate(TemplatePath(type, name)).Instantiate(&ground, [&](Node &root) {
-        root.SetLocalPosition(center * MapBlock::WORLD_BLOCK_SIZE);
-        root.Require<GroundBlock>().posInMinigrid = posInMinigrid;
-    });
+    const Vec2 center{static_cast<float>(posInMinigrid.x) + 0.5F,
+                      static_cast<float>(posInMinigrid.y) + 0.5F};
+    return Resources::Get()
+        .LoadTemplate(TemplatePath(type, name))
+        .Instantiate(&ground, [&](Node &root) {
+            root.SetLocalPosition(center * MapBlock::WORLD_BLOCK_SIZE);
+            root.Require<GroundBlock>().posInMinigrid = posInMinigrid;
+        });
 }
 
 } // namespace lochos

@@ -35,7 +35,9 @@ constexpr std::array<Ink, 13> INKS{{
 /// How much of the ground at a point, given in cells, is of these kinds.
 float Share(const BlockLayout &layout, std::string_view cells, Vec2 point) {
     const Vec2i cell{static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y))};
-    const auto at = [&](int dx, int dy) { return layout.Is(cell + Vec2i{dx, dy}, cells) ? 1.0F : 0.0F; };
+    const auto at = [&](int dx, int dy) {
+        return layout.Is(cell + Vec2i{dx, dy}, cells) ? 1.0F : 0.0F;
+    };
     const Vec2 t = point - Vec2{std::floor(point.x), std::floor(point.y)};
     return Lerp(Lerp(at(0, 0), at(1, 0), t.x), Lerp(at(0, 1), at(1, 1), t.x), t.y);
 }
@@ -43,7 +45,9 @@ float Share(const BlockLayout &layout, std::string_view cells, Vec2 point) {
 Bitmap Paint(const BlockLayout &layout) {
     constexpr int SIDE = BlockLayout::SIZE * PIXELS_PER_CELL;
     const bool grassland = layout.ground == GroundType::GRASSLAND;
-    const auto inCells = [](int pixel) { return (static_cast<float>(pixel) + 0.5F) / PIXELS_PER_CELL - 0.5F; };
+    const auto inCells = [](int pixel) {
+        return (static_cast<float>(pixel) + 0.5F) / PIXELS_PER_CELL - 0.5F;
+    };
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255); };
     Bitmap picture(SIDE, SIDE);
     for (int y = 0; y < SIDE; ++y) {

@@ -56,7 +56,8 @@ void DeleteTilesOutOfBounds::Execute() {
 }
 
 void SetAllTileCollidersToUseByComposite::Execute() {
-    for (auto *collider : Tools::Others::GetAllComponentsWithAllChildrens<TileMapCollider>(GetNode()))
+    for (auto *collider :
+         Tools::Others::GetAllComponentsWithAllChildrens<TileMapCollider>(GetNode()))
         collider->SetUsedByComposite(true);
 }
 

@@ -14,7 +14,8 @@ namespace lochos {
 /// Stands in for a rule tile, and reports what its rules make of each cell.
 class MockRuleTile final : public RuleTile {
 public:
-    explicit MockRuleTile(std::shared_ptr<RuleTile> real) : RuleTile(*real), _real(std::move(real)) {}
+    explicit MockRuleTile(std::shared_ptr<RuleTile> real)
+        : RuleTile(*real), _real(std::move(real)) {}
 
     Event<Cell, const TileData &> OnGetTileData;
 

@@ -25,7 +25,8 @@ GroundBlock::RewriteFileFromCorrentBlockState(const std::filesystem::path &asset
 void GroundBlock::CalcMatrixFromTiles() {
     block.Grid.assign(MapBlock::BLOCK_SIZE, std::vector<bool>(MapBlock::BLOCK_SIZE));
     const auto &children = GetNode().Children();
-    const auto grid = std::ranges::find_if(children, [](Node *child) { return child->Get<TileGrid>(); });
+    const auto grid =
+        std::ranges::find_if(children, [](Node *child) { return child->Get<TileGrid>(); });
     if (grid != children.end()) {
         FindTilesInLayer(**grid, "lower layer");
         FindTilesInLayer(**grid, "uper layer");
@@ -40,7 +41,8 @@ void GroundBlock::FindTilesInLayer(const Node &child, std::string_view name) {
     if (!ground)
         throw std::logic_error("Only a scene's Ground can tell which layers block the way");
     for (const Node *tiles : layer->Children())
-        if (tiles->Get<TileMapCollider>() && ground->UnwalkablePathLayers().Contains(tiles->GetLayer()))
+        if (tiles->Get<TileMapCollider>() &&
+            ground->UnwalkablePathLayers().Contains(tiles->GetLayer()))
             CalcMatrix(block, tiles->Require<Tilemap>());
 }
 
