@@ -36,7 +36,6 @@ protected:
 
 private:
     friend class PhysicsBody;
-    friend class PhysicsWorld;
 
     virtual void AddShapes(ShapeBuilder &shapes) const = 0;
     /// Follows a change of the node's scale.

@@ -149,6 +149,8 @@ public:
     }
     /// Calls `visit(T &)` for each one on this node. It may add and destroy components.
     template <class T, class Visit> void ForEach(Visit &&visit) const;
+    /// The same, for those that are enabled on an active node.
+    template <class T, class Visit> void ForEachEnabled(Visit &&visit) const;
     template <class T> std::vector<T *> GetAll() const;
     /// The first one on this node or the nearest above it, or null.
     template <class T> T *GetInParents() const;
@@ -256,6 +258,12 @@ template <class T> T &Node::Require() const {
 template <class T, class Visit> void Node::ForEach(Visit &&visit) const {
     for (std::size_t i = 0, count = _components.size(); i < count; ++i)
         if (T *found = Cast<T>(*_components[i]))
+            visit(*found);
+}
+
+template <class T, class Visit> void Node::ForEachEnabled(Visit &&visit) const {
+    for (std::size_t i = 0, count = _components.size(); i < count; ++i)
+        if (T *found = Cast<T>(*_components[i]); found && _components[i]->IsActiveAndEnabled())
             visit(*found);
 }
 
