@@ -4,8 +4,8 @@
 
 namespace lochos {
 
-/// Covers every cell that the TileMap of its node has filled when the collider is enabled.
-class TileMapCollider : public Collider {
+/// Covers every cell that the Tilemap of its node has filled when the collider is enabled.
+class TilemapCollider : public Collider {
 public:
     /// Merges a solid collider's cells into outlines, along which bodies slide without catching on
     /// the joints. Otherwise, and always for a trigger, the cells are filled rectangles.
