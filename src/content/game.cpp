@@ -1,10 +1,14 @@
 #include "content/game.h"
 
 #include "content/blocks/map_blocks.h"
+#include "content/common/common_scene.h"
 
 namespace lochos {
 
-void RegisterResources() { RegisterMapBlocks(); }
+void RegisterResources() {
+    RegisterCommonResources();
+    RegisterMapBlocks();
+}
 
 std::vector<SceneDefinition> GameScenes() { return {}; }
 

@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -7,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/worker_pool.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/resources.h"
@@ -27,7 +29,8 @@ struct App::Parts {
     explicit Parts(const AppConfig &config)
         : preferences(config.userDir / "prefs"), resources(config.dataDir),
           window({config.display, config.title, config.windowSize.x, config.windowSize.y,
-                  config.fullscreen}) {}
+                  config.fullscreen}),
+          mixer(config.dataDir / "audio", config.display == DisplayMode::Window) {}
 
     ~Parts() {
         // Last callbacks may still use every part, and jobs whatever the game keeps in statics.
@@ -38,10 +41,22 @@ struct App::Parts {
         detail::AppStaticBase::ResetAll();
     }
 
+    void Draw() {
+        // Only a window's frames fall between the fixed steps.
+        const bool smooth = window.Mode() == DisplayMode::Window;
+        if (smooth)
+            physics.BeginDrawing(Time::StepFraction());
+        Guarded("while drawing", [this] { renderer.EndFrame(); });
+        if (smooth)
+            physics.EndDrawing();
+    }
+
     Preferences preferences;
     Resources resources;
     Window window;
     Renderer renderer{window};
+    Mixer mixer;
+    PhysicsWorld physics;
     MainThreadDispatcher dispatcher;
     RoutineScheduler routines;
     PointerRouter pointers;
@@ -86,6 +101,8 @@ void App::Step(float realSeconds) {
 
     while (Time::NextFixedStep()) {
         scene.FixedStep();
+        scene.StartNewComponents();
+        _parts->physics.Step(Time::FixedStep());
     }
 
     Guarded("while laying out", Canvas::UpdateAll);
@@ -97,7 +114,8 @@ void App::Step(float realSeconds) {
     scene.StartNewComponents();
 
     Guarded("while laying out", Canvas::UpdateAll);
-    _parts->renderer.EndFrame();
+    _parts->mixer.Update();
+    _parts->Draw();
     _parts->routines.ResumeAtEndOfFrame();
     scene.FreeDead();
 }

@@ -1,0 +1,78 @@
+#include "ui/effects/pop_up_text_controller.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/world_text.h"
+
+namespace lochos {
+namespace {
+
+constexpr std::size_t POOL_SIZE = 30;
+/// The camera's size for each unit of font size.
+constexpr float ZOOM_PER_FONT_SIZE = 1.7F;
+
+} // namespace
+
+void PopUpTextController::OnStart() {
+    textes.reserve(POOL_SIZE);
+    std::array<WorldText *, POOL_SIZE> made{};
+    for (WorldText *&text : made)
+        text = &GetText();
+    for (WorldText *text : made)
+        GiveBackText(*text);
+}
+
+WorldText &PopUpTextController::GetText(std::size_t index) {
+    if (pool.empty())
+        return textOrigin.at(index).Instantiate(&GetNode()).Require<WorldText>();
+    WorldText &text = *pool.back();
+    pool.pop_back();
+    text.SetEnabled(true);
+    return text;
+}
+
+void PopUpTextController::GiveBackText(WorldText &text) {
+    text.SetEnabled(false);
+    pool.emplace_back(&text);
+}
+
+void PopUpTextController::AddTextLabel(std::string_view text, Vec2 worldPosition,
+                                       const PopUpTextOptions &options) {
+    WorldText &label = GetText();
+    label.SetSortingOrder(options.sortingOrder);
+    label.SetText(text);
+
+    const float lifetime = options.lifetime.value_or(textLifeTime);
+    textes.push_back({{worldPosition, lifetime, options.screenFloatSpeed.value_or(floatSpeed),
+                       options.startColor.value_or(startColor), options.endColor.value_or(endColor),
+                       lifetime, options.fontSize},
+                      &label});
+    textes.back().Show();
+}
+
+void PopUpTextController::Item::Show() const {
+    textUI->GetNode().SetPosition(properties.Position);
+    textUI->SetColor(properties.GetColor());
+    if (properties.FontSize)
+        textUI->SetFontSize(*properties.FontSize);
+    else if (const Camera *camera = Camera::Main())
+        textUI->SetFontSize(camera->OrthographicSize() / ZOOM_PER_FONT_SIZE);
+}
+
+void PopUpTextController::OnFrame() {
+    std::erase_if(textes, [this](const Item &item) {
+        const bool over = item.properties.RemainingLifetime <= 0;
+        if (over)
+            GiveBackText(*item.textUI);
+        return over;
+    });
+
+    const float delta = ScaledDeltaTime ? Time::Delta() : Time::RealDelta();
+    for (Item &item : textes) {
+        item.properties.RemainingLifetime -= delta;
+        item.properties.Position += item.properties.Speed * delta;
+        item.Show();
+    }
+}
+
+} // namespace lochos
