@@ -4,7 +4,7 @@
 #include "content/blocks/block_builder.h"
 #include "content/blocks/cell_shapes.h"
 #include "content/blocks/tile_sets.h"
-#include "engine/physics/tile_map_collider.h"
+#include "engine/physics/tilemap_collider.h"
 #include "engine/render/tilemap.h"
 
 namespace lochos {
@@ -47,12 +47,12 @@ bool HasAny(const BlockLayout &layout, std::string_view cells) {
                                [&](Vec2i cell) { return layout.Is(cell, cells); });
 }
 
-TileMapCollider &Cover(Node &node, const BlockLayout &layout, std::string_view cells) {
+TilemapCollider &Cover(Node &node, const BlockLayout &layout, std::string_view cells) {
     auto &map = node.Add<Tilemap>(CELL);
     for (const Vec2i cell : BlockLayout::AllCells())
         if (layout.Is(cell, cells))
             map.SetTile(cell - Vec2i{SIZE / 2, SIZE / 2}, UnseenTile());
-    return node.Add<TileMapCollider>();
+    return node.Add<TilemapCollider>();
 }
 
 /// Fills the outer half of the blocked cells along each side, so that no notch opens between two

@@ -64,7 +64,8 @@ void AddToast(Node &canvas) {
 
 void AddModalText(Node &canvas) {
     Node &node = AddScrim(canvas, "ModalText", 0.45F).GetNode();
-    Node &plate = Place(AddPanel(node, "Plate", {460, 0}, PanelLook::Plate), Align::Bottom, {0, 36});
+    Node &plate =
+        Place(AddPanel(node, "Plate", {460, 0}, PanelLook::Plate), Align::Bottom, {0, 36});
     // Every line ends in a break, which makes the lower margin.
     AsColumn(plate, 0, {24, 24, 22, 0});
     FitContent(plate, false, true);
@@ -118,7 +119,8 @@ void BuildDialog(Node &node) {
     dialog.buttonsPanel = &AddBox(window, "DialogButtons");
     AsRow(*dialog.buttonsPanel, 14, {.top = 10}, Align::Center);
     dialog.originalButton = Template("DialogButton", [](Node &button) {
-        MakeButton(button, {}, button.SiblingIndex() == 0 ? ButtonLook::Terracotta : ButtonLook::Dark);
+        MakeButton(button, {},
+                   button.SiblingIndex() == 0 ? ButtonLook::Terracotta : ButtonLook::Dark);
         button.Add<LayoutElement>(ElementRules{.minWidth = 120});
     });
 }

@@ -1,6 +1,7 @@
 // The parts of the kit that the player works.
 
 #include "content/kit/kit.h"
+#include "ui/sound/sound_manager.h"
 
 #include <array>
 
@@ -12,9 +13,7 @@ constexpr float SLIDER_LENGTH = 300;
 constexpr float SCROLL_BAR = 10;
 
 /// Every control of the kit sounds through here.
-void PlayClick() {
-    // JOIN(widgets): play the click clip through the sound manager
-}
+void PlayClick() { SoundManager::PlayUi(&SOSoundContainer::UIAudioClips::buttonClick); }
 
 /// The picture behind a control, and the colours of its words and icon.
 struct Face {

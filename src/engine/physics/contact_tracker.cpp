@@ -89,7 +89,8 @@ void ContactTracker::DeliverStep() {
             Deliver(at->second, Phase::Stay);
 }
 
-// Handlers may end further contacts, which come back through here; so each pair is looked up afresh.
+// Handlers may end further contacts, which come back through here; so each pair is looked up
+// afresh.
 void ContactTracker::DeliverChanges(std::size_t first) {
     for (std::size_t i = first; i < _changed.size(); ++i) {
         const Key key = _changed[i];
@@ -134,7 +135,8 @@ void ContactTracker::Tell(Collider &own, Collider &other, const Pair &pair, Phas
     if (phase == Phase::Stay && pair.trigger) {
         TellEach<TriggerStayListener>(own, [&](auto &listener) { listener.OnTriggerStay(other); });
     } else if (phase == Phase::Stay) {
-        TellEach<ContactStayListener>(own, [&](auto &listener) { listener.OnContactStay(contact); });
+        TellEach<ContactStayListener>(own,
+                                      [&](auto &listener) { listener.OnContactStay(contact); });
     } else if (pair.trigger) {
         TellEach<TriggerListener>(own, [&](auto &listener) {
             phase == Phase::Begin ? listener.OnTriggerEnter(other) : listener.OnTriggerExit(other);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace lochos {
 namespace {
@@ -23,9 +24,10 @@ constexpr std::size_t Right(std::size_t way) { return (way + 3) % 4; }
 
 bool IsEar(const std::vector<Vec2> &polygon, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(b - a, c - b) >= 0 && std::ranges::none_of(polygon, [&](Vec2 p) {
-        return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 &&
-               Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0 && Cross(b - a, c - b) > 0;
-    });
+               return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 &&
+                      Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0 &&
+                      Cross(b - a, c - b) > 0;
+           });
 }
 
 } // namespace

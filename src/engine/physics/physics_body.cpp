@@ -114,9 +114,9 @@ void PhysicsBody::ShowBetweenSteps(float fraction) {
     _true = LocalPose();
     // A turn made since the last step is shown as it is.
     const bool turned = _true.rotation != _current.rotation;
-    SetLocalPose({Lerp(_previous.position, _current.position, fraction),
-                  turned ? _true.rotation
-                         : LerpAngle(_previous.rotation, _current.rotation, fraction)});
+    SetLocalPose(
+        {Lerp(_previous.position, _current.position, fraction),
+         turned ? _true.rotation : LerpAngle(_previous.rotation, _current.rotation, fraction)});
 }
 
 void PhysicsBody::ShowTruePose() { SetLocalPose(_true); }

@@ -1,7 +1,7 @@
 #include "level/authoring/block_cleaning.h"
 
 #include "engine/core/log.h"
-#include "engine/physics/tile_map_collider.h"
+#include "engine/physics/tilemap_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/authoring/tile_baking.h"
 #include "level/ground/map_block.h"
@@ -57,7 +57,7 @@ void DeleteTilesOutOfBounds::Execute() {
 
 void SetAllTileCollidersToUseByComposite::Execute() {
     for (auto *collider :
-         Tools::Others::GetAllComponentsWithAllChildrens<TileMapCollider>(GetNode()))
+         Tools::Others::GetAllComponentsWithAllChildrens<TilemapCollider>(GetNode()))
         collider->SetUsedByComposite(true);
 }
 

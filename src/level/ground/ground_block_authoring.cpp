@@ -1,6 +1,6 @@
 #include "data/text/file_management.h"
 #include "engine/core/log.h"
-#include "engine/physics/tile_map_collider.h"
+#include "engine/physics/tilemap_collider.h"
 #include "engine/render/tilemap.h"
 #include "engine/scene/node.h"
 #include "level/ground/ground.h"
@@ -41,7 +41,7 @@ void GroundBlock::FindTilesInLayer(const Node &child, std::string_view name) {
     if (!ground)
         throw std::logic_error("Only a scene's Ground can tell which layers block the way");
     for (const Node *tiles : layer->Children())
-        if (tiles->Get<TileMapCollider>() &&
+        if (tiles->Get<TilemapCollider>() &&
             ground->UnwalkablePathLayers().Contains(tiles->GetLayer()))
             CalcMatrix(block, tiles->Require<Tilemap>());
 }

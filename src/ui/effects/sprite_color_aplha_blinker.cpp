@@ -20,7 +20,9 @@ template <class Use> void WithPicture(Component *picture, Use use) {
 void SpriteColorAplhaBlinker::DefferendRenderers::Init() {
     rnds.clear();
     for (const Ref<Component> &renderer : renderers)
-        WithPicture(renderer, [&](auto &picture) { rnds.push_back({renderer, picture.GetColor()}); });
+        WithPicture(renderer, [&](auto &picture) {
+            rnds.push_back({renderer, picture.GetColor()});
+        });
 }
 
 void SpriteColorAplhaBlinker::OnStart() {

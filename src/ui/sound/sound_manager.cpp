@@ -1,12 +1,18 @@
 #include "ui/sound/sound_manager.h"
 
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
 
 namespace lochos {
 
 void SoundManager::PlayUi(SOSoundContainer::Clip SOSoundContainer::UIAudioClips::*clip) {
-    if (SoundManager *manager = Instance())
-        manager->PlaySound(manager->SoundClipsContainer().UI().*clip, SoundType::UI);
+    SoundManager *manager = Instance();
+    if (!manager)
+        return;
+    // One press may reach here by two roads, and the same clip twice at once is only louder.
+    const std::pair request(manager->SoundClipsContainer().UI().*clip, Time::FrameCount());
+    if (std::exchange(manager->_lastUiRequest, request) != request)
+        manager->PlaySound(request.first, SoundType::UI);
 }
 
 void SoundManager::OnAwake() {

@@ -51,6 +51,9 @@ private:
     }
 
     static inline Ref<SoundManager> _instance;
+
+    /// The clip, and the frame.
+    std::pair<SOSoundContainer::Clip, std::uint64_t> _lastUiRequest;
 };
 
 } // namespace lochos
