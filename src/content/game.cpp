@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/blocks/map_blocks.h"
+#include "content/demo_scene.h"
 #include "content/common/common_scene.h"
 
 namespace lochos {
@@ -10,7 +11,7 @@ void RegisterResources() {
     RegisterMapBlocks();
 }
 
-std::vector<SceneDefinition> GameScenes() { return {}; }
+std::vector<SceneDefinition> GameScenes() { return {{"Demo", BuildDemoScene}}; }
 
 AppConfig GameConfig() {
     AppConfig config;

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
@@ -115,7 +116,10 @@ void ParticleSystem::Fly(Particle &particle, float seconds) {
     particle.position += particle.velocity * Clamp(FlightLeft(particle), 0.0F, seconds);
     if (collision.collidesWith == LayerMask{})
         return;
-    (void)from;
+    if (const auto hit = Physics::CircleCast(from, particle.position, collision.radius, {collision.collidesWith, QueryFilter::Triggers::Ignore})) {
+        particle.remainingLifetime = 0;
+        _justStruck.emplace_back(&hit->collider->GetNode());
+    }
 }
 
 void ParticleSystem::Draw(DrawList &list) {
