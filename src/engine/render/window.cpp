@@ -24,6 +24,16 @@ std::runtime_error Failure(std::string_view what) {
     return std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+/// How much to enlarge a new window, in half steps, so that it is not lost on a dense desktop.
+float DesktopScale(int width, int height) {
+    constexpr float MOST_OF_DESKTOP = 0.8F;
+    SDL_Rect desktop{};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const float room = std::min(static_cast<float>(desktop.w) / static_cast<float>(width),
+                                static_cast<float>(desktop.h) / static_cast<float>(height));
+    return std::max(std::floor(2 * room * MOST_OF_DESKTOP) / 2, 1.0F);
+}
+
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
     case SDLK_ESCAPE:
@@ -118,8 +128,9 @@ void Window::Open(const WindowOptions &options) {
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         flags |= options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     }
+    const float scale = shown ? DesktopScale(_width, _height) : 1;
     _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, _width, _height, flags));
+                                   SDL_WINDOWPOS_CENTERED, RoundToInt(static_cast<float>(_width) * scale), RoundToInt(static_cast<float>(_height) * scale), flags));
     if (!_window)
         throw Failure("cannot open a window");
     _device.reset(SDL_CreateRenderer(_window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
