@@ -294,3 +294,9 @@ void Window::SetMinimized(bool value) {
 }
 
 } // namespace lochos
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver holds memory in its globals, which the leak checker takes for lost once the
+// driver has been unloaded. Keeping it loaded leaves real leaks visible, as a suppression would not.
+extern "C" int dlclose(void * /*library*/) { return 0; }
+#endif
