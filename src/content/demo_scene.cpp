@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap.h"
 #include "engine/scene/node.h"
+#include "engine/ui/world_text.h"
 
 namespace lochos {
 namespace {
@@ -55,6 +56,12 @@ void BuildDemoScene(Node &root) {
     for (int y = -2; y < 2; ++y)
         for (int x = -5; x < 5; ++x)
             map.SetTile({x, y}, turf);
+
+    Node &title = root.AddChild("Title");
+    title.SetPosition({0, 8});
+    auto &text = title.Add<WorldText>();
+    text.SetText("Lochos");
+    text.SetFontSize(3);
 
     for (const Vec2 place : {Vec2{-15, 6}, Vec2{16, -6}}) {
         Node &tree = root.AddChild("Tree");
