@@ -61,8 +61,10 @@ void DrawFrames(benchmark::State &state, SDL_Renderer *renderer) {
     SDL_Texture *disc = MakeTexture(renderer, SPRITE_PIXELS, true);
     const auto frame = [&] {
         SDL_RenderClear(renderer);
-        SDL_RenderGeometry(renderer, tile, ground.data(), static_cast<int>(ground.size()), nullptr, 0);
-        SDL_RenderGeometry(renderer, disc, sprites.data(), static_cast<int>(sprites.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer, tile, ground.data(), static_cast<int>(ground.size()), nullptr,
+                           0);
+        SDL_RenderGeometry(renderer, disc, sprites.data(), static_cast<int>(sprites.size()),
+                           nullptr, 0);
         // Reading a pixel back waits for the frame to finish.
         const SDL_Rect corner{0, 0, 1, 1};
         Uint32 pixel = 0;

@@ -54,7 +54,8 @@ void AddBlock(Vec2 corner) {
 Node &AddSoldier(int index) {
     Node &soldier = Node::Create("Soldier");
     const int rank = index / 20;
-    soldier.SetPosition(FIELD + Vec2{static_cast<float>(index % 20 - 10), static_cast<float>(rank)});
+    soldier.SetPosition(FIELD +
+                        Vec2{static_cast<float>(index % 20 - 10), static_cast<float>(rank)});
     soldier.Add<SortingGroup>();
     for (const std::string piece :
          {"shadow", "ring", "outline", "legs/rnk_fight", "arms_with_spear/rnk_fight",

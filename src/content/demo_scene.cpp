@@ -33,9 +33,9 @@ void AddSoldier(Node &root, Vec2 position) {
     soldier.SetPosition(position);
     soldier.Add<SortingGroup>();
     soldier.Add<SpriteRenderer>(Sprite::Find("soldier/shadow")).SetUpright(true);
-    for (const char *piece : {"legs", "arms_with_spear", "equipment_body_linotorax",
-                              "equipment_weapon_doru", "equipment_helmet_chalcidian",
-                              "equipment_shield_hoplon"})
+    for (const char *piece :
+         {"legs", "arms_with_spear", "equipment_body_linotorax", "equipment_weapon_doru",
+          "equipment_helmet_chalcidian", "equipment_shield_hoplon"})
         soldier.Add<SpriteRenderer>(Sprite::Find(fmt::format("soldier/{}/rnk_idle", piece)));
     soldier.Add<RigidBody>().SetLinearDamping(8);
     soldier.Add<CircleCollider>(0.42F);
@@ -59,9 +59,8 @@ void BuildDemoScene(Node &root) {
 
     Node &title = root.AddChild("Title");
     title.SetPosition({0, 8});
-    auto &text = title.Add<WorldText>();
+    auto &text = title.Add<WorldText>(TextStyle{.size = 3, .align = Align::Center});
     text.SetText("Lochos");
-    text.SetFontSize(3);
 
     for (const Vec2 place : {Vec2{-15, 6}, Vec2{16, -6}}) {
         Node &tree = root.AddChild("Tree");

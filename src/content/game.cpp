@@ -1,8 +1,8 @@
 #include "content/game.h"
 
 #include "content/blocks/map_blocks.h"
-#include "content/demo_scene.h"
 #include "content/common/common_scene.h"
+#include "content/demo_scene.h"
 
 namespace lochos {
 

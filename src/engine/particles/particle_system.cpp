@@ -116,7 +116,9 @@ void ParticleSystem::Fly(Particle &particle, float seconds) {
     particle.position += particle.velocity * Clamp(FlightLeft(particle), 0.0F, seconds);
     if (collision.collidesWith == LayerMask{})
         return;
-    if (const auto hit = Physics::CircleCast(from, particle.position, collision.radius, {collision.collidesWith, QueryFilter::Triggers::Ignore})) {
+    if (const auto hit =
+            Physics::CircleCast(from, particle.position, collision.radius,
+                                {collision.collidesWith, QueryFilter::Triggers::Ignore})) {
         particle.remainingLifetime = 0;
         _justStruck.emplace_back(&hit->collider->GetNode());
     }

@@ -130,7 +130,9 @@ void Window::Open(const WindowOptions &options) {
     }
     const float scale = shown ? DesktopScale(_width, _height) : 1;
     _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, RoundToInt(static_cast<float>(_width) * scale), RoundToInt(static_cast<float>(_height) * scale), flags));
+                                   SDL_WINDOWPOS_CENTERED,
+                                   RoundToInt(static_cast<float>(_width) * scale),
+                                   RoundToInt(static_cast<float>(_height) * scale), flags));
     if (!_window)
         throw Failure("cannot open a window");
     _device.reset(SDL_CreateRenderer(_window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
@@ -297,6 +299,7 @@ void Window::SetMinimized(bool value) {
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver holds memory in its globals, which the leak checker takes for lost once the
-// driver has been unloaded. Keeping it loaded leaves real leaks visible, as a suppression would not.
+// driver has been unloaded. Keeping it loaded leaves real leaks visible, as a suppression would
+// not.
 extern "C" int dlclose(void * /*library*/) { return 0; }
 #endif
