@@ -31,7 +31,7 @@ Camera &AddMainCamera(Node &root) {
     node.Add<AudioListener>();
     auto &camera = node.Add<Camera>();
     camera.SetBackground(GLAZE);
-    camera.SetCullingMask(LayerMask::All().Without(Layers::MINIMAP));
+    camera.SetCullingMask(LayerMask::All().Without({Layers::MINIMAP, Layers::MINIMAP_MARK}));
     return camera;
 }
 

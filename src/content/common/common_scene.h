@@ -13,7 +13,7 @@ struct CommonScene {
     Camera &camera;
     /// The scene's own interface. The fade covers it.
     Node &screen;
-    /// What is shown over the fade: the end screens, the generation overlay.
+    /// What is shown over the fade, as the generation overlay is.
     Node &overlay;
     /// What floats over both: tips, dragged pieces.
     Node &popups;

@@ -7,7 +7,8 @@ namespace lochos {
 /// Gives a squad that is being built the arrow that shows its facing.
 void AddDirectionArrow(Node &squad);
 
-/// Gives the player's squad its path line, its clearing in the forest and its mark on the minimap.
+/// Gives the player's squad, which has its arrow, a path line, a clearing in the forest and a mark
+/// on the minimap.
 void AddPlayerMarkers(Node &squad);
 
 /// Flags an exit's node on the minimap.

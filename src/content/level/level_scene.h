@@ -1,9 +1,7 @@
 #pragma once
 
+#include "content/common/common_scene.h"
 #include "engine/scene/scene.h"
-#include "level/ground/ground_type.h"
-
-#include <string_view>
 
 namespace lochos {
 
@@ -13,6 +11,7 @@ class Ground;
 /// The places in a level's scene where more can be added.
 struct LevelScene {
     Node &root;
+    CommonScene common;
     Ground &ground;
     CameraController &camera;
     /// Fills the screen, over the play surface and under the end screens.
@@ -25,12 +24,9 @@ struct LevelScene {
 };
 
 /// What every level has: the following camera, an empty ground, the play surface, the minimap, the
-/// interface, the progress overlay and the two end screens. The caller adds the player's squad.
+/// interface, the progress overlay and the two end screens. The caller adds the player's squad
+/// and, for a level built by hand, the blocks (see PlaceBlock).
 LevelScene BuildLevelScene(Node &root);
-
-/// Puts a map block on the ground of a level that is built by hand. `name` is that of its record
-/// and template, and `cell` its column and row.
-Node &PlaceBlock(const LevelScene &level, GroundType type, std::string_view name, Vec2i cell);
 
 /// The level of the campaign, which is a new maze every time.
 SceneDefinition GeneratedLevelScene();

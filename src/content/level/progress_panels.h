@@ -7,7 +7,11 @@
 namespace lochos {
 
 class AllowedEquipmantPanel;
+class Label;
 class ScorePanel;
+
+/// One currency: its icon on a pill, and the label for the amount, which is returned.
+Label &AddAmount(Node &parent, std::string name, std::string_view icon, float width);
 
 /// A row of the player's gold, silver and experience ("Gold", "Silver", "Experience"), 44 high. It
 /// follows the real amounts, in real time.

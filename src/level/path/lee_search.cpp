@@ -61,8 +61,7 @@ std::vector<Vec2> LeeSearch(const WalkGrid &grid, Vec2i start, Vec2i finish,
     std::vector<Vec2> path(static_cast<std::size_t>(length) + 1);
     Vec2i cell = finish;
     for (int label = length;; --label) {
-        path[static_cast<std::size_t>(label)] = {static_cast<float>(cell.x),
-                                                 static_cast<float>(cell.y)};
+        path[static_cast<std::size_t>(label)] = ToVec2(cell);
         if (label == 0)
             return path;
         // There is always one: the cell that this one was labelled from.
