@@ -18,7 +18,11 @@ struct Sowing {
 };
 
 /// What soldiers walk over, from the bottom up.
-constexpr std::array<Sowing, 17> UNDERFOOT{{
+constexpr std::array<Sowing, 21> UNDERFOOT{{
+    {"bare_earth", ".hHt", 0.12F, 0.06F},
+    {"puddle", ",", 0.45F, 0.55F},
+    {"puddle", ".\"t", 0, 0.12F},
+    {"stones", "=", 0.05F, 0.04F},
     {"flowers", ".hHt", 0.4F, 0.12F},
     {"lilies", "~D", 0.14F, 0.35F},
     {"lilies", "~", 0.2F, 0.3F, Cells::DEPTHS},
@@ -48,7 +52,8 @@ constexpr std::array<Sowing, 5> ON_WALLS{{
 }};
 
 /// What soldiers walk under.
-constexpr std::array<Sowing, 4> OVERHEAD{{
+constexpr std::array<Sowing, 5> OVERHEAD{{
+    {"tree", ".", 0.12F, 0.08F, "#T"},
     {"snag", "t,", 0.01F, 0.07F},
     {"tree", "t", 0.65F, 0.6F},
     {"tree", "T", 1, 1},

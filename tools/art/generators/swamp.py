@@ -8,12 +8,12 @@ from landscape.grounds import common_tiles
 from landscape.tiles import SHADED, tile_set
 
 CLIMATE = materials.Climate(
-    turf=("#465A42", "#66744C", "#8C9058"),
+    turf=("#4A6246", "#6C7C50", "#989C5E"),
     blades=("#34482E", "#AEB47A"),
     long_grass=("#34482C", "#52683A", "#7E8C4A", "#ABA866"),
     track=("#625A3E", "#7A704E", "#8E8462", "#ACA47E"),
     mud=("#26241A", "#3E3A28", "#565036", "#706A48"),
-    puddle="#5C7068",
+    puddle="#587668",
     paving=("#4A5238", "#7C8070", "#A2A38C"),
     bank=("#3A4C36", "#484630", "#666240"),
     shallows=("#3A5A52", "#527466", "#7A8C68"),

@@ -68,6 +68,11 @@ def _pebbles(tile: Tile, count: int, inside: float, colour: str) -> str:
     )
 
 
+def _dashes(tile: Tile, spots: list[Point], length: float) -> str:
+    """Path data of a short stroke from each spot, in any direction."""
+    return "".join(f"M{points([p, polar(*p, tile.rng.uniform(0, 6.3), length)])}" for p in spots)
+
+
 def road(tile: Tile, climate: Climate) -> str:
     rut, rim, surface, dust = climate.track
     body = tile.fade(mix(climate.turf[2], surface, 0.4), 0.3, 0.5, 0.6)
@@ -80,7 +85,8 @@ def road(tile: Tile, climate: Climate) -> str:
         body += line(tile.edge(level, 0.008), rut, 4, opacity=0.42, stroke_dasharray="96 9 50 14")
         body += line(tile.edge(level + 0.025, 0.008), dust, 1.4, opacity=0.6)
     body += grain(tile.edge(0.53), tile.seed, 0.15)
-    return body + _pebbles(tile, 26, 0.56, surface) + _verge(tile, climate, 0.48, 0.57)
+    body += _pebbles(tile, 36, 0.56, rim) + _verge(tile, climate, 0.77, 0.79)
+    return body + _verge(tile, climate, 0.46, 0.58)
 
 
 def mud(tile: Tile, climate: Climate) -> str:
@@ -91,15 +97,8 @@ def mud(tile: Tile, climate: Climate) -> str:
     for cut in (0.1, 0.4):
         body += path(tile.patches(36, cut, 0.55), crust, opacity=0.2)
         body += path(tile.patches(36, cut, 0.55, -1), dark, opacity=0.2)
-    pools = wobble(tile.size, 62, tile.seed + 1).map(lambda n, d: min(n * 1.3, (d - 0.56) * 4), tile.depth)
-    body += path(pools.above(0.3), dark, opacity=0.5) + grain(tile.edge(0.5), tile.seed, 0.25)
-    body += path(pools.above(0.5), climate.puddle, wet, 1.6)
-    body += path(pools.above(0.68), mix(climate.puddle, "#FFFFFF", 0.14))
-    prints = "".join(
-        f"M{points([spot, polar(*spot, tile.rng.uniform(0, 6.3), 3)])}"
-        for spot in tile.spots(30, 0.6)
-        if pools.at(*spot) < 0.3
-    )
+    body += grain(tile.edge(0.5), tile.seed, 0.25)
+    prints = _dashes(tile, tile.spots(30, 0.6), 3)
     return body + line(prints, wet, 2.2, opacity=0.35) + _verge(tile, climate, 0.4, 0.56)
 
 
@@ -150,9 +149,13 @@ def paving(tile: Tile, climate: Climate) -> str:
 
 
 def _ripples(tile: Tile, inside: float, opacity: float) -> str:
-    lines = mottle(tile.size, 38, tile.seed)
-    crests = lines.map(lambda n, d: min(0.06 - abs(n - 0.42), d - inside), tile.depth)
-    return path(crests.above(0), "#E6FFF2", opacity=opacity)
+    rng, body = tile.rng, ""
+    for x, y in tile.spots(3, inside + 0.15, margin=26):
+        start, radius = rng.uniform(0, 6.3), rng.uniform(7, 15)
+        for ring, sweep in enumerate((5, 3.5)):
+            arc = [polar(x, y, start + i * sweep / 16, radius + ring * 8) for i in range(17)]
+            body += line(f"M{points(arc)}", "#E6FFF2", 1, opacity=opacity / (1 + ring))
+    return body + line(_dashes(tile, tile.spots(14, inside), 1.5), "#E6FFF2", 1.2, opacity=opacity)
 
 
 def shallows(tile: Tile, climate: Climate) -> str:
@@ -168,7 +171,7 @@ def shallows(tile: Tile, climate: Climate) -> str:
         body += path(tile.patches(60, cut, 0.6, -1), deepest, opacity=0.18)
     for x, y in tile.spots(16, 0.55):
         body += circle(x, y, tile.rng.uniform(1, 3), deepest, opacity=0.4)
-    body += _ripples(tile, 0.58, 0.16)
+    body += _ripples(tile, 0.58, 0.22)
     for level, opacity, dashes in ((0.55, 0.6, "60 9 24 14"), (0.66, 0.25, "34 26 50 40")):
         wave = tile.edge(level, 0.015, 1)
         strength = opacity * (0.5 if climate.weed else 1)
@@ -202,9 +205,7 @@ def forest_floor(tile: Tile, climate: Climate) -> str:
     body = tile.fade(soil, 0.15, 0.7, 0.75, 7) + path(tile.patches(40, 0.2, 0.5), dark, opacity=0.3)
     body += path(tile.patches(40, 0.45, 0.6, -1), climate.turf[2], opacity=0.25)
     for colour in (dark, leaf, leaf):
-        spots = tile.spots(30, 0.3)
-        leaves = "".join(f"M{points([p, polar(*p, tile.rng.uniform(0, 6.3), 2)])}" for p in spots)
-        body += line(leaves, colour, 1.8, opacity=0.6)
+        body += line(_dashes(tile, tile.spots(30, 0.3), 2), colour, 1.8, opacity=0.6)
     return body
 
 
@@ -215,15 +216,14 @@ def hill(tile: Tile, climate: Climate) -> str:
     if tile.mask == 15:
         return body
     rng, depth = tile.rng, tile.depth
-    facing = depth.slope_towards(*nature.SUN)
-    for sign, colour, opacity in ((1, "#FFF4B8", 0.075), (-1, "#1E3020", 0.075)):
-        for step in range(6):
-            width = 0.33 - step * 0.04
-            band = depth.map(
-                lambda d, f: min(width - abs(d - 0.5 - step * 0.025), (0.25 - sign * f) * 0.4 - step * 0.045),
-                facing,
-            )
-            body += path(band.above(0), colour, opacity=opacity)
+    # Lit from nearly straight ahead, or a slope that runs diagonally would flicker from tile to tile.
+    facing = depth.slope_towards(-0.3, -0.95)
+    for step in range(7):
+        band = depth.map(lambda d: 0.3 - step * 0.035 - abs(d - 0.46 - step * 0.028))
+        shady = band.map(lambda b, f: min(b, (f + 0.95 - step * 0.22) * 0.3), facing)
+        sunny = band.map(lambda b, f: min(b, (-f - 0.2 - step * 0.08) * 0.3), facing)
+        body += path(shady.above(0), "#1E3020", opacity=0.055)
+        body += path(sunny.above(0), "#FFF4B8", opacity=0.06)
     body += line(tile.edge(0.74, 0.012), crest, 2, opacity=0.55, stroke_dasharray="44 7 20 9")
     for x, y in tile.spread(7, 0.64, 0.71):
         dx, dy = depth.uphill(x, y)

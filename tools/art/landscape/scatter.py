@@ -1,10 +1,13 @@
 """What the game strews over a ground's tiles: `<group>/<kind>_<variant>`, four of each kind."""
 
 from collections.abc import Iterator
-from math import ceil
+from math import ceil, hypot
 from random import Random
 
+from palette import mix
+
 from . import nature
+from .field import Field, noise
 from .materials import Climate
 from .svg import at, circle, line, path, rect, shadowed, sprite
 
@@ -60,6 +63,32 @@ def _tussocks(rng: Random, tones: tuple[str, ...]) -> str:
     return sprite(116, 116, body)
 
 
+def _blot(variant: int) -> Field:
+    """A patch that is 1 in its middle and ragged at 0."""
+    return Field.of(
+        126, lambda u, v: 1 - hypot(u - 0.5, (v - 0.5) * 1.3) * 3.6 + noise(u * 4, v * 4, variant) * 0.3
+    )
+
+
+def _puddle(rng: Random, variant: int, climate: Climate) -> str:
+    blot, (wet, dark, _, _) = _blot(variant), climate.mud
+    body = "".join(path(blot.above(level), dark, opacity=0.25) for level in (-0.25, -0.1, 0.05))
+    body += path(blot.above(0.25), mix(climate.puddle, wet, 0.45), wet, 1)
+    body += at(1, 1.5, path(blot.above(0.34), climate.puddle))
+    body += line("M-9-2h13M-2 3h10", "#E6FFF2", 1, opacity=0.25)
+    for x, y in nature.ring(rng, 0, 0, 24, 5, 0.15)[:3]:
+        body += nature.blades(rng, x, y * 0.8, 9, REEDS)
+    return sprite(126, 126, body)
+
+
+def _bare_earth(rng: Random, variant: int, climate: Climate) -> str:
+    blot = _blot(variant + 4)
+    body = "".join(path(blot.above(i * 0.14 - 0.25), climate.track[1], opacity=0.16) for i in range(6))
+    for x, y in nature.ring(rng, 0, 0, 14, 9, 0.9):
+        body += nature.pebble(x, y, rng.uniform(0.8, 2.2), climate.track[3])
+    return sprite(126, 126, body)
+
+
 def _lilies(rng: Random, petals: str) -> str:
     body = ""
     for i in range(rng.randint(4, 8)):
@@ -95,6 +124,8 @@ def sprites(
             "flowers": _flowers(rng, colour),
             "reeds": _clumps(rng, REEDS, 3),
             "tussocks": _tussocks(rng, climate.long_grass),
+            "puddle": _puddle(rng, variant, climate),
+            "bare_earth": _bare_earth(rng, variant, climate),
             "fern": _clumps(rng, FERN, 0),
             "lilies": _lilies(rng, "#F6C8D4" if marshy else "#FFF0EA"),
             "log": _log(rng),
