@@ -33,21 +33,24 @@ constexpr std::array<Material, 9> LOWER_LAYER{{
     {"ForestFloor", "forest_floor", Cells::FOREST},
     {"LongGrass", "long_grass", Cells::LONG_GRASS},
     {"Mud", "mud", Cells::MUD},
+    {"Road", "road", "=+", Cells::PAVING},
     {"WaterOutter", "shallows", Cells::WATER, "#D"},
     {"WaterInner", "depths", Cells::DEPTHS},
-    {"Road", "road", "=+", Cells::PAVING},
     {"Paving", "paving", Cells::PAVING},
 }};
 constexpr Material WALL_SHADE{"WallShade", "shade", Cells::WALL, Cells::WALL, {0.6F, -0.7F}};
 constexpr Material WALL{"Wall", "wall", Cells::WALL, ""};
 constexpr Material WALL_FILL{"WallFill", "wall_fill", Cells::WALL, ""};
 
-/// Water runs on under the walls beside it, or a shore would show at their foot. The walls that
+/// A road runs on into a ford. Water runs on under the walls beside it, or a shore would show at their foot. The walls that
 /// flank a gate stay dry, as the next block's are.
 bool Shows(const BlockLayout &layout, const Material &material, Vec2i cell) {
     cell = {std::clamp(cell.x, 0, SIZE - 1), std::clamp(cell.y, 0, SIZE - 1)};
     if (layout.Is(cell, material.cells))
         return true;
+    if (material.tiles == "road")
+        return layout.Is(cell, Cells::SHALLOWS) && layout.Touches(cell, Cells::ROAD) &&
+               !layout.Touches(cell, Cells::WALL);
     const bool water = material.cells == Cells::WATER || material.cells == Cells::DEPTHS;
     if (!water || !layout.Is(cell, "#W") || !layout.Touches(cell, material.cells))
         return false;

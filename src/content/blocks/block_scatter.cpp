@@ -1,4 +1,5 @@
 #include "content/blocks/block_builder.h"
+#include "content/blocks/cell_shapes.h"
 #include "content/blocks/tile_sets.h"
 #include "engine/render/sprite_field.h"
 #include "engine/scene/node.h"
@@ -15,10 +16,14 @@ struct Sowing {
     float inSwamp;
     /// When not empty, one of the cells around must be of these kinds.
     std::string_view beside = {};
+    /// It is wider than a cell, so all the cells around must be like its own.
+    bool wide = false;
 };
 
 /// What soldiers walk over, from the bottom up.
-constexpr std::array<Sowing, 21> UNDERFOOT{{
+constexpr std::array<Sowing, 23> UNDERFOOT{{
+    {"bare_earth", "+", 0.3F, 0.45F},
+    {"shoal", "~", 0.8F, 0.8F, {}, true},
     {"bare_earth", ".hHt", 0.12F, 0.06F},
     {"puddle", ",", 0.45F, 0.55F},
     {"puddle", ".\"t", 0, 0.12F},
@@ -72,8 +77,7 @@ public:
             const bool grassland = _layout.ground == GroundType::GRASSLAND;
             const float density = grassland ? sowing.onGrassland : sowing.inSwamp;
             for (const Vec2i cell : BlockLayout::AllCells()) {
-                if (!_layout.Is(cell, sowing.cells) ||
-                    !(sowing.beside.empty() || _layout.Touches(cell, sowing.beside)))
+                if (!Suits(sowing, cell))
                     continue;
                 // Several in one cell go round its middle, to cover it evenly.
                 const int count = static_cast<int>(density + _random.Value() * 0.999F);
@@ -92,7 +96,7 @@ public:
         const auto &reeds = Variants(_group, "reeds");
         const float share = _layout.ground == GroundType::GRASSLAND ? 0.45F : 0.7F;
         for (const Vec2i cell : BlockLayout::AllCells()) {
-            for (const Vec2i step : {Vec2i{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+            for (const Vec2i step : STEPS) {
                 if (!_layout.Is(cell, Cells::SHALLOWS) || !_layout.Is(cell + step, ".,\"t") ||
                     _random.Value() > share)
                     continue;
@@ -115,6 +119,13 @@ public:
     }
 
 private:
+    bool Suits(const Sowing &sowing, Vec2i cell) const {
+        const auto same = [&](Vec2i other) { return _layout.Is(other, sowing.cells); };
+        if (sowing.wide && !std::ranges::all_of(STEPS, [&](Vec2i step) { return same(cell + step); }))
+            return false;
+        return same(cell) && (sowing.beside.empty() || _layout.Touches(cell, sowing.beside));
+    }
+
     void Put(SpriteField &field, const std::vector<Sprite> &sprites, Vec2 position) {
         const Sprite sprite = _random.Pick(sprites);
         field.Add(sprite, position, _random.Range(0.85F, 1.1F));

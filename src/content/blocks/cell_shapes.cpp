@@ -5,11 +5,6 @@
 #include <utility>
 
 namespace lochos {
-namespace {
-
-constexpr std::array<Vec2i, 4> STEPS{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
-
-} // namespace
 
 std::vector<CellList> Regions(const CellTest &test) {
     std::array<std::array<bool, BlockLayout::SIZE>, BlockLayout::SIZE> seen{};

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,8 @@ using CellList = std::vector<Vec2i>;
 using CellTest = std::function<bool(Vec2i)>;
 
 inline constexpr int ALL_CORNERS = 15;
+/// From a cell to the four that share a side with it.
+inline constexpr std::array<Vec2i, 4> STEPS{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 
 /// A block's cells that pass the test, grouped by which of them join side to side.
 std::vector<CellList> Regions(const CellTest &test);

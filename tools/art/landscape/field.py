@@ -77,7 +77,7 @@ class Field:
         def share(u: float, v: float) -> float:
             up = self.uphill((u - 0.5) * self.size, (v - 0.5) * self.size)
             # On the rim only the climb along it counts: the next tile agrees about that alone.
-            across, down = ease(min(u, 1 - u) * 4), ease(min(v, 1 - v) * 4)
+            across, down = ease(min(u, 1 - u) * 2.4), ease(min(v, 1 - v) * 2.4)
             x, y = up[0] * across, up[1] * down
             return (x * dx + y * dy) / max(0.75, (x * x + y * y) ** 0.5)
 

@@ -136,12 +136,12 @@ def paving(tile: Tile, climate: Climate) -> str:
     body = tile.fade(climate.track[1], 0.28, 0.46, 0.7) + path(tile.edge(0.52), joint)
     for site in sites:
         shared = half in map(abs, site)
-        if tile.depth.at(*site) < 0.5 or (not shared and rng.random() < 0.015):
+        if tile.depth.at(*site) < 0.5 or (not shared and rng.random() < 0.004):
             continue
         shade = (0.75, 0.3, 0.55, 0.45)[int(min(map(abs, site)) / 20)] if shared else rng.random()
         flag = outline(_cell(site, sites, 2.4))
         colour = mix(dark, light, shade)
-        body += line(flag, mix(joint, palette.INK, 0.3), 4.6, opacity=0.6)
+        body += line(flag, mix(joint, palette.INK, 0.2), 4.6, opacity=0.3)
         body += path(flag, colour, mix(colour, dark, 0.6), 3) + path(flag, colour, colour, 0.8)
     body += path(tile.patches(44, 0.3, 0.5), climate.track[2], opacity=0.3)
     body += path(tile.patches(44, 0.5, 0.5, -1), climate.turf[0], opacity=0.3)
@@ -167,8 +167,8 @@ def shallows(tile: Tile, climate: Climate) -> str:
     body += path(tile.edge(0.5, 0.01), clear, mix(deepest, palette.INK, 0.5), 1.2)
     body += tile.fade(water, 0.54, 0.85, 0.92, 6)
     for cut in (0.1, 0.45):
-        body += path(tile.patches(60, cut, 0.6), clear, opacity=0.15)
-        body += path(tile.patches(60, cut, 0.6, -1), deepest, opacity=0.18)
+        body += path(tile.patches(28, cut, 0.6), clear, opacity=0.07)
+        body += path(tile.patches(28, cut, 0.6, -1), deepest, opacity=0.09)
     for x, y in tile.spots(16, 0.55):
         body += circle(x, y, tile.rng.uniform(1, 3), deepest, opacity=0.4)
     body += _ripples(tile, 0.58, 0.22)
@@ -188,7 +188,7 @@ def depths(tile: Tile, climate: Climate) -> str:
     dark, water = climate.depths
     body = tile.fade(climate.shallows[0], 0.15, 0.42, 0.7) + tile.fade(water, 0.44, 0.56, 0.9, 3)
     body += path(tile.edge(0.62), water) + tile.fade(dark, 0.66, 0.92, 0.55)
-    return body + path(tile.patches(60, 0.2, 0.7), dark, opacity=0.3) + _ripples(tile, 0.5, 0.1)
+    return body + path(tile.patches(28, 0.2, 0.7), dark, opacity=0.2) + _ripples(tile, 0.5, 0.1)
 
 
 def long_grass(tile: Tile, climate: Climate) -> str:

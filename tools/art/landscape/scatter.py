@@ -70,6 +70,11 @@ def _blot(variant: int) -> Field:
     )
 
 
+def _wash(variant: int, colour: str, opacity: float) -> str:
+    blot = _blot(variant)
+    return "".join(path(blot.above(i * 0.14 - 0.25), colour, opacity=opacity) for i in range(6))
+
+
 def _puddle(rng: Random, variant: int, climate: Climate) -> str:
     blot, (wet, dark, _, _) = _blot(variant), climate.mud
     body = "".join(path(blot.above(level), dark, opacity=0.25) for level in (-0.25, -0.1, 0.05))
@@ -82,8 +87,7 @@ def _puddle(rng: Random, variant: int, climate: Climate) -> str:
 
 
 def _bare_earth(rng: Random, variant: int, climate: Climate) -> str:
-    blot = _blot(variant + 4)
-    body = "".join(path(blot.above(i * 0.14 - 0.25), climate.track[1], opacity=0.16) for i in range(6))
+    body = _wash(variant + 4, mix(climate.track[2], climate.turf[1], 0.35), 0.15)
     for x, y in nature.ring(rng, 0, 0, 14, 9, 0.9):
         body += nature.pebble(x, y, rng.uniform(0.8, 2.2), climate.track[3])
     return sprite(126, 126, body)
@@ -114,6 +118,7 @@ def sprites(
     for variant, (tones, colour) in enumerate(zip(crowns, petals)):
         rng = Random(f"{group} {variant}")
         snag = nature.branches(rng, 0, 0, 54, 6.5, 5) + circle(0, 0, 5, "#9A8C70", "#1C1610")
+        shoal = climate.shallows[2 if variant % 2 else 0]
         kinds = {
             "tree_large": _crown(rng, 84, tones),
             "tree": _crown(rng, 50, tones),
@@ -126,6 +131,7 @@ def sprites(
             "tussocks": _tussocks(rng, climate.long_grass),
             "puddle": _puddle(rng, variant, climate),
             "bare_earth": _bare_earth(rng, variant, climate),
+            "shoal": sprite(252, 252, at(0, 0, _wash(variant, shoal, 0.065), variant * 50, 2)),
             "fern": _clumps(rng, FERN, 0),
             "lilies": _lilies(rng, "#F6C8D4" if marshy else "#FFF0EA"),
             "log": _log(rng),
