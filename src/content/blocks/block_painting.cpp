@@ -42,8 +42,8 @@ constexpr Material WALL_SHADE{"WallShade", "shade", Cells::WALL, Cells::WALL, {0
 constexpr Material WALL{"Wall", "wall", Cells::WALL, ""};
 constexpr Material WALL_FILL{"WallFill", "wall_fill", Cells::WALL, ""};
 
-/// A road runs on into a ford. Water runs on under the walls beside it, or a shore would show at their foot. The walls that
-/// flank a gate stay dry, as the next block's are.
+/// A road runs on into a ford. Water runs on under the walls beside it, or a shore would show at
+/// their foot. The walls that flank a gate stay dry, as the next block's are.
 bool Shows(const BlockLayout &layout, const Material &material, Vec2i cell) {
     cell = {std::clamp(cell.x, 0, SIZE - 1), std::clamp(cell.y, 0, SIZE - 1)};
     if (layout.Is(cell, material.cells))

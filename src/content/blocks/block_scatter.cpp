@@ -21,7 +21,8 @@ struct Sowing {
 };
 
 /// What soldiers walk over, from the bottom up.
-constexpr std::array<Sowing, 23> UNDERFOOT{{
+constexpr std::array<Sowing, 24> UNDERFOOT{{
+    {"weeds", "=+,", 0.3F, 0.4F},
     {"bare_earth", "+", 0.3F, 0.45F},
     {"shoal", "~", 0.8F, 0.8F, {}, true},
     {"bare_earth", ".hHt", 0.12F, 0.06F},
@@ -121,7 +122,8 @@ public:
 private:
     bool Suits(const Sowing &sowing, Vec2i cell) const {
         const auto same = [&](Vec2i other) { return _layout.Is(other, sowing.cells); };
-        if (sowing.wide && !std::ranges::all_of(STEPS, [&](Vec2i step) { return same(cell + step); }))
+        if (sowing.wide &&
+            !std::ranges::all_of(STEPS, [&](Vec2i step) { return same(cell + step); }))
             return false;
         return same(cell) && (sowing.beside.empty() || _layout.Touches(cell, sowing.beside));
     }

@@ -93,6 +93,11 @@ def _bare_earth(rng: Random, variant: int, climate: Climate) -> str:
     return sprite(126, 126, body)
 
 
+def _weeds(rng: Random, variant: int, climate: Climate) -> str:
+    tufts = "".join(nature.tuft(rng, x, y, rng.uniform(4, 7)) for x, y in nature.ring(rng, 0, 0, 16, 14, 0.9))
+    return sprite(126, 126, _wash(variant, climate.turf[1], 0.13) + line(tufts, climate.blades[0], 0.9))
+
+
 def _lilies(rng: Random, petals: str) -> str:
     body = ""
     for i in range(rng.randint(4, 8)):
@@ -132,6 +137,7 @@ def sprites(
             "puddle": _puddle(rng, variant, climate),
             "bare_earth": _bare_earth(rng, variant, climate),
             "shoal": sprite(252, 252, at(0, 0, _wash(variant, shoal, 0.065), variant * 50, 2)),
+            "weeds": _weeds(rng, variant, climate),
             "fern": _clumps(rng, FERN, 0),
             "lilies": _lilies(rng, "#F6C8D4" if marshy else "#FFF0EA"),
             "log": _log(rng),
