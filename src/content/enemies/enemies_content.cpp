@@ -41,7 +41,8 @@ struct RewardTables {
 };
 
 void BuildSquadMarker(Node &node, const std::vector<PostTables> &posts) {
-    const int level = RoundToInt(CurrentDifficulty() * static_cast<float>(LevelInfo{}.maxWholeLevel));
+    const int level =
+        RoundToInt(CurrentDifficulty() * static_cast<float>(LevelInfo{}.maxWholeLevel));
     std::vector<const PostTables *> open;
     for (const PostTables &post : posts)
         if (post.fromLevel <= level && level <= post.toLevel)

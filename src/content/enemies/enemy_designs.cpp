@@ -51,9 +51,8 @@ void EnemyDesigns::AfterRead() const {
 }
 
 const TroopDesign &EnemyDesigns::Troop(std::string_view name) const {
-    const auto found = std::ranges::find(troops, name, [](const auto &entry) {
-        return std::string_view(entry.first);
-    });
+    const auto found = std::ranges::find(
+        troops, name, [](const auto &entry) { return std::string_view(entry.first); });
     Check(found != troops.end(), "there is no troop \"" + std::string(name) + '"');
     return found->second;
 }
