@@ -17,7 +17,11 @@ class ButtonsNewGameOrLoadInMainMenu : public Component {
 public:
     std::vector<Ref<Node>> buttonContinueGame;
 
-    void OnAwake() override;
+    void OnAwake() override { Refresh(); }
+    /// A load, the merge after a sign-in and a reset in the settings all change the answer.
+    void OnFrame() override { Refresh(); }
+
+private:
     void Refresh();
 };
 

@@ -1,0 +1,172 @@
+// The game manager's sign-in, loading, saving and quitting.
+
+#include "battle/squad/squad.h"
+#include "data/saving/local_saving_manager.h"
+#include "data/saving/savable_player_data.h"
+#include "data/wrappers/gad_wrapper.h"
+#include "data/wrappers/gps_saving_manager.h"
+#include "data/wrappers/gps_wrapper.h"
+#include "engine/app.h"
+#include "engine/core/log.h"
+#include "level/flow/game_manager.h"
+#include "ui/dialogs/modal_info_panel.h"
+#include "ui/dialogs/toast.h"
+
+namespace lochos {
+
+void GameManager::SetSavingManager(std::shared_ptr<ISavingManager> manager) {
+    if (savingManager) {
+        manager->OnDataLoaded.AddAllOf(savingManager->OnDataLoaded);
+        manager->OnDataSaved.AddAllOf(savingManager->OnDataSaved);
+    }
+    savingManager = std::move(manager);
+}
+
+void GameManager::UseLocalSaving() { SetSavingManager(std::make_shared<LocalSavingManager>()); }
+
+void GameManager::UseCloudSaving() {
+    using Fallback = GPSSavingManager::Fallback;
+    auto cloud = std::make_shared<GPSSavingManager>();
+
+    // Defaults must never stand in for the records on this device: they would be saved over them.
+    // Once the records have been loaded, a failed load simply leaves them as they are.
+    cloud->fallback = _savesLoaded ? Fallback::WhenEmpty : Fallback::WhenEmptyOrFailed;
+    savablePlayerData->OnLoaded.AddOnce(this, [manager = std::weak_ptr(cloud)] {
+        if (const auto alive = manager.lock())
+            alive->fallback = Fallback::WhenEmpty;
+    });
+
+    // A manager of its own has no listeners, so the request still gets only the cloud's answer.
+    cloud->OnSaveFailed.Add(this, [this](const std::string &name) {
+        for (const SavedRecord *record :
+             std::initializer_list<const SavedRecord *>{&Progress(), &GetSettings()})
+            if (record->RecordName() == name)
+                LocalSavingManager().SaveData(name, *record);
+    });
+    SetSavingManager(std::move(cloud));
+}
+
+void GameManager::LoadSettings(const std::string &mesToModalPanel) {
+    GPSWrapper::LogInPlayer(false, [self = Ref(this), mesToModalPanel](bool success) {
+        ModalInfoPanel::Instance()->Remove(mesToModalPanel);
+        self->OnFirstSignIn(success);
+    });
+}
+
+void GameManager::OnFirstSignIn(bool success) {
+    if (success) {
+        UseCloudSaving();
+        GPSWrapper::Achivement::Unlock(GPSConstants::achievement_welcome);
+    } else {
+        UseLocalSaving();
+    }
+    GPSWrapper::OnPlayerLoggedInValueChanged().Add(this, &GameManager::OnLateSignIn);
+
+    // Settings that cannot be loaded stay as they are, and so would the start-up's silence.
+    savingManager->OnDataLoaded.Add(this, [this](const std::string &name, const auto &, bool read) {
+        if (!read && !_savesLoaded && name == GetSettings().RecordName())
+            GetSettings().UndoSettingsChanges();
+    });
+
+    LoadRecords([this, success] {
+        _savesLoaded = true;
+        if (!success) // Only now is the player's language known.
+            Toast::Instance()->Show(LocalizedStrings::cant_log_in());
+        LeaveStartScreen();
+    });
+}
+
+void GameManager::OnLateSignIn(bool signedIn) {
+    if (!signedIn) {
+        UseLocalSaving();
+        return;
+    }
+    // A sign-in that is answered while the game quits must not load over what is being saved.
+    if (_quitting)
+        return;
+    UseCloudSaving();
+    LoadRecords([this, played = savablePlayerData->Copy()] { savablePlayerData->Merge(*played); });
+}
+
+void GameManager::DownloadSaves() { LoadRecords([] {}); }
+
+void GameManager::LoadRecords(std::function<void()> then) {
+    _loading = true;
+    savablePlayerData->OnLoaded.AddOnce(this, [this, then = std::move(then)] {
+        _loading = false;
+        then();
+        if (std::exchange(_quitAfterLoading, false))
+            SaveAndQuit();
+    });
+    savablePlayerData->Load();
+}
+
+void GameManager::StoreMarketState() {
+    if (ActiveScene() != SceneIndex::MARKET || !Squad::playerSquadInstance)
+        return;
+    Progress().GetSquad().SetSquadValues(*Squad::playerSquadInstance);
+    Progress().Level().SetValues(*currentLevel);
+}
+
+void GameManager::SaveProgress() {
+    StoreMarketState();
+    if (_savesLoaded)
+        Progress().Save();
+}
+
+void GameManager::SaveAll() {
+    StoreMarketState();
+    if (_savesLoaded)
+        savablePlayerData->Save();
+}
+
+void GameManager::SaveAndQuit() {
+    if (!_savesLoaded) {
+        App::Get().Quit();
+        return;
+    }
+    _quitAfterLoading = _loading;
+    if (_loading || std::exchange(_quitting, true))
+        return;
+
+    ResetPlayerTempProgressValues();
+    GADWrapper::RestoreVolume();
+    if (!GPSWrapper::PlayerLoggedIn()) {
+        Savelocal();
+        return;
+    }
+    savablePlayerData->OnSaved.AddOnce(this, [this] {
+        GPSWrapper::LogOutPlayer();
+        Savelocal();
+    });
+    SaveAll();
+}
+
+void GameManager::Savelocal() {
+    UseLocalSaving();
+    savablePlayerData->OnSaved.AddOnce(this, [] {
+        Log::Info("Quit");
+        App::Get().Quit();
+    });
+    SaveAll();
+}
+
+void GameManager::ResetPlayerTempProgressValues() { Progress().RecordSettings(); }
+
+void GameManager::ApplyPlayerTempProgressValues() {
+    Progress().UndoSettingsChanges();
+    ResetPlayerTempProgressValues();
+}
+
+void GameManager::ResetAllSettings() { savablePlayerData->Reset(); }
+void GameManager::ResetAudioSettings() { GetSettings().audioSettings.Reset(); }
+void GameManager::ResetCommonSettings() { GetSettings().commonSettings.Reset(); }
+void GameManager::ResetGraphixSettings() { GetSettings().graphixSettings.Reset(); }
+void GameManager::ResetAllProgress() { Progress().Reset(); }
+void GameManager::ResetScore() { Progress().Score().Reset(); }
+void GameManager::ResetStats() { Progress().Stats().Reset(); }
+void GameManager::ResetSkills() { Progress().Skills().Reset(); }
+void GameManager::ResetLevel() { Progress().Level().Reset(); }
+void GameManager::ResetAllowedEquipment() { Progress().GetEquipment().Reset(); }
+
+} // namespace lochos
