@@ -30,7 +30,11 @@ void ButtonsNewGameOrLoadInMainMenu::Refresh() {
 
 void ButtonSaveAndQuite::OnAwake() {
     GetNode().Require<Button>().OnClick.Add(this, &ButtonSaveAndQuite::QuitApp);
-    Game().OnBackButtonPressed.Add(this, &ButtonSaveAndQuite::QuitApp);
+    Game().OnBackButtonPressed.Add(this, [this] {
+        // It must not replace a question that waits, behind a black screen, for its answer.
+        if (!DialogBox::Instance()->Showned())
+            QuitApp();
+    });
 }
 
 void ButtonSaveAndQuite::QuitApp() const {

@@ -24,7 +24,9 @@ bool NeverAnswered(const DSFlags::OnceFlag &flag) { return !flag.IsOlreadySet() 
 } // namespace
 
 void ToAnotherSceneButton::OnStart() {
-    GetNode().Require<Button>().OnClick.Add(this, &ToAnotherSceneButton::OnClick);
+    auto &button = GetNode().Require<Button>();
+    button.OnUsed.Remove(&button); // Its own click would double the one played here.
+    button.OnClick.Add(this, &ToAnotherSceneButton::OnClick);
 }
 
 void ToAnotherSceneButton::OnClick() {
