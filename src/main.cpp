@@ -18,20 +18,30 @@ std::filesystem::path DefaultUserDir() {
 
 int Play(int argc, char **argv) {
     using namespace lochos;
-    AppConfig config = GameConfig();
-    config.userDir = DefaultUserDir();
+    std::filesystem::path userDir = DefaultUserDir();
+    ServicesOptions services;
+    bool fullscreen = false;
     bool verbose = false;
 
     CLI::App options("Lochos: lead one squad of ancient infantry through the maze.", "lochos");
     options.set_version_flag("--version", "Lochos " LOCHOS_VERSION);
-    options.add_option("--user-dir", config.userDir, "Where progress and settings are kept")
+    options.add_option("--user-dir", userDir, "Where progress and settings are kept")
         ->type_name("DIR")
         ->capture_default_str();
-    options.add_flag("--fullscreen", config.fullscreen, "Fill the screen");
+    options
+        .add_option("--services-dir", services.profileDir,
+                    "Where the profile, its saved games and its achievements are kept: a synced "
+                    "folder, say (default: services in the user folder)")
+        ->type_name("DIR");
+    options.add_flag("--offline", services.offline, "Play without signing in to the profile");
+    options.add_flag("--fullscreen", fullscreen, "Fill the screen");
     options.add_flag("--verbose", verbose, "Print every log line, not only errors");
     CLI11_PARSE(options, argc, argv);
 
     Log::SetEcho(verbose ? Log::Echo::Everything : Log::Echo::Errors);
+    AppConfig config = GameConfig(services);
+    config.userDir = userDir;
+    config.fullscreen = fullscreen;
     config.dataDir = FindDataDir();
     config.display = AppConfig::Display::Window;
     config.seed = std::random_device()();

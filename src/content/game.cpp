@@ -2,22 +2,40 @@
 
 #include "content/blocks/map_blocks.h"
 #include "content/common/common_scene.h"
-#include "content/demo_scene.h"
+#include "content/menus/menu_scenes.h"
+#include "content/menus/service_screens.h"
 
 namespace lochos {
 
 void RegisterResources() {
     RegisterCommonResources();
     RegisterMapBlocks();
+    RegisterServiceScreens();
 }
 
-std::vector<SceneDefinition> GameScenes() { return {{"Demo", BuildDemoScene}}; }
+std::vector<SceneDefinition> GameScenes() {
+    const SceneDefinition empty{"Empty", [](Node &root) { AddCommonScene(root); }};
+    return {
+        StartScene(),   MainMenuScene(),
+        empty, // JOIN(market): MARKET
 
-AppConfig GameConfig() {
+        empty, // JOIN(level): LEVEL
+
+        LoadingScene(),
+        empty, // JOIN(tutorial): LEVEL_TUTORIAL_1
+        empty, // JOIN(tutorial): LEVEL_TUTORIAL_2
+        empty, // JOIN(tutorial): LEVEL_TUTORIAL_3
+
+        empty, // JOIN(battle): TESTING_LEVEL
+    };
+}
+
+AppConfig GameConfig(const ServicesOptions &services) {
     AppConfig config;
     config.title = "Lochos";
     config.icon = "branding/icon";
-    config.setUp = [] {
+    config.setUp = [services] {
+        Services::Start(services);
         RegisterResources();
         return GameScenes();
     };

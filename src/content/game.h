@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app.h"
+#include "services/services.h"
 
 #include <vector>
 
@@ -13,6 +14,6 @@ void RegisterResources();
 std::vector<SceneDefinition> GameScenes();
 
 /// What makes an App this game. The caller adds the folders and the kind of display.
-AppConfig GameConfig();
+AppConfig GameConfig(const ServicesOptions &services = {});
 
 } // namespace lochos

@@ -72,9 +72,10 @@ void AddTraining(Node &menu) {
     for (const SceneIndex lesson : {SceneIndex::LEVEL_TUTORIAL_1, SceneIndex::LEVEL_TUTORIAL_2,
                                     SceneIndex::LEVEL_TUTORIAL_3}) {
         ++number;
-        Button &button = Flexible(Sized(AddButton(row, fmt::format("Training{}", number),
-                                                  kit::Key(fmt::format("training_level_{}", number))),
-                                        {0, 48}));
+        Button &button =
+            Flexible(Sized(AddButton(row, fmt::format("Training{}", number),
+                                     kit::Key(fmt::format("training_level_{}", number))),
+                           {0, 48}));
         button.GetNode().Child(0).Require<Label>().SetFontSize(17);
         button.GetNode().Add<ToAnotherSceneButton>(lesson);
         // JOIN(tutorial): add EnableTutorialButton
@@ -100,7 +101,9 @@ Button &AddMenu(Node &screen) {
     AddTraining(menu);
     AddBox(menu, "Gap", {0, 10});
     Button &settings = AddEntry(menu, "OpenSettings", "settings", "icons/settings");
-    AddEntry(menu, "SaveAndQuit", "save_and_quit", "icons/quit").GetNode().Add<ButtonSaveAndQuite>();
+    AddEntry(menu, "SaveAndQuit", "save_and_quit", "icons/quit")
+        .GetNode()
+        .Add<ButtonSaveAndQuite>();
     return settings;
 }
 
@@ -135,7 +138,8 @@ void BuildMainMenu(Node &root) {
     AddMenu(scene.screen); // JOIN(hud): the button that this returns opens the settings panel
     AddServiceButtons(scene.screen);
 
-    // It waits out of sight: a new game takes it as it is, and Continue loads the saved one into it.
+    // It waits out of sight: a new game takes it as it is, and Continue loads the saved one into
+    // it.
     PlaceSquad(BattleTemplates::PLAYER_SQUAD, &root, {-100, -100});
 }
 

@@ -20,7 +20,7 @@ using namespace kit;
 using Clips = SOSoundContainer::UIAudioClips;
 
 /// Windows lie over the scene's interface but under its dialogs; an advert covers even those.
-constexpr int WINDOW_ORDER = 90;
+constexpr int WINDOW_ORDER = 200;
 constexpr int ADVERT_ORDER = 1000;
 
 AppStatic<std::map<std::string, ServiceText>> texts;
@@ -173,8 +173,9 @@ void AddSavedGame(Node &list, Page &page, const SavedGamesPage &content, const S
         page.Close();
     });
     if (content.request.offerDelete)
-        AddIconButton(row, "Delete", "icons/cross", 56)
-            .OnClick.Add(&page, [content, game, &row] { AskToDelete(content, game, &row); });
+        AddIconButton(row, "Delete", "icons/cross", 56).OnClick.Add(&page, [content, game, &row] {
+            AskToDelete(content, game, &row);
+        });
 }
 
 void BuildSavedGames(const SavedGamesPage &content, Node &screen, Page &page) {
@@ -182,7 +183,8 @@ void BuildSavedGames(const SavedGamesPage &content, Node &screen, Page &page) {
     Node &window = AddWindow(screen, page, {680, 0}, Say(content.request.title));
     FitContent(window, false, true);
     if (content.games.empty())
-        Sized(AddLabel(window, "Empty", Say("no_saved_games"), Note().Sized(19).Centered()), {0, 72});
+        Sized(AddLabel(window, "Empty", Say("no_saved_games"), Note().Sized(19).Centered()),
+              {0, 72});
     for (const SavedGame &game : content.games)
         AddSavedGame(window, page, content, game);
 }

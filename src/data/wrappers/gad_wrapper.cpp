@@ -139,7 +139,8 @@ bool Load(Placement placement, int tries) {
     const std::shared_ptr<Advert> ad =
         placement.rewarded
             ? services.adverts->CreateRewarded(services.config.rewardedUnits.at(placement.id))
-            : services.adverts->CreateInterstitial(services.config.interstitialUnits.at(placement.id));
+            : services.adverts->CreateInterstitial(
+                  services.config.interstitialUnits.at(placement.id));
     const auto wrap = std::make_shared<AdWrap>(AdWrap{placement, ad, tries});
     stock->listed.push_back(wrap);
 
@@ -147,7 +148,8 @@ bool Load(Placement placement, int tries) {
     Listen(ad->OnOpening, wrap, OnOpening);
     Listen(ad->OnClosed, wrap, OnClosed);
     if (placement.rewarded) {
-        ad->OnFailedToShow.Add(nullptr, [] { Toast::Instance()->Show(LocalizedStrings::reward_ad_show_error()); });
+        ad->OnFailedToShow.Add(
+            nullptr, [] { Toast::Instance()->Show(LocalizedStrings::reward_ad_show_error()); });
         Listen(ad->OnFailedToShow, wrap, OnFailedToShow);
         Listen(ad->OnRewardEarned, wrap, OnRewardEarned);
     }
@@ -161,7 +163,9 @@ bool Show(Placement placement, Showing showing) {
     });
     if (ready == stock->listed.end()) {
         if (placement.rewarded)
-            Toast::Instance()->Show(CountListed(placement) > 0 ? LocalizedStrings::reward_ad_not_loaded_yet() : LocalizedStrings::reward_ad_not_loaded());
+            Toast::Instance()->Show(CountListed(placement) > 0
+                                        ? LocalizedStrings::reward_ad_not_loaded_yet()
+                                        : LocalizedStrings::reward_ad_not_loaded());
         return false;
     }
     (*ready)->showing = std::move(showing);

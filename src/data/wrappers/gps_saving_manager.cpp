@@ -34,25 +34,27 @@ std::chrono::milliseconds PlayedTimeNow(const SavedGame &game) {
 void ReportUnreadable(const std::string &name, const std::string &text, const char *reason) {
     const std::string key = name + ".cloud.unreadable";
     const bool kept = !Preferences::Get().Write(key, text);
-    Log::Error(fmt::format("The saved game {} cannot be read: {}{}", name, reason,
-                           kept ? "\nIt is kept as " + Preferences::Get().PathOf(key).string() : ""));
+    Log::Error(
+        fmt::format("The saved game {} cannot be read: {}{}", name, reason,
+                    kept ? "\nIt is kept as " + Preferences::Get().PathOf(key).string() : ""));
 }
 
 } // namespace
 
 void GPSSavingManager::SaveData(const std::string &name, const SavedRecord &data) {
-    GPSWrapper::OpenSavedGame(name, [self = shared_from_this(), name, bytes = ToAscii(data.ToText())](
-                                        SavedGameStatus opened, const SavedGame &game) {
-        if (opened != SavedGameStatus::Success) {
-            self->FailSave(name);
-            return;
-        }
-        const auto written = [self, name, size = bytes.size()](SavedGameStatus status,
-                                                               const SavedGame &) {
-            self->OnSavedGameWritten(status, name, size);
-        };
-        GPSWrapper::SaveGame(game, bytes, PlayedTimeNow(game), written, name);
-    });
+    GPSWrapper::OpenSavedGame(
+        name, [self = shared_from_this(), name,
+               bytes = ToAscii(data.ToText())](SavedGameStatus opened, const SavedGame &game) {
+            if (opened != SavedGameStatus::Success) {
+                self->FailSave(name);
+                return;
+            }
+            const auto written = [self, name, size = bytes.size()](SavedGameStatus status,
+                                                                   const SavedGame &) {
+                self->OnSavedGameWritten(status, name, size);
+            };
+            GPSWrapper::SaveGame(game, bytes, PlayedTimeNow(game), written, name);
+        });
 }
 
 void GPSSavingManager::OnSavedGameWritten(SavedGameStatus status, const std::string &name,
@@ -74,18 +76,18 @@ void GPSSavingManager::FailSave(const std::string &name) {
 }
 
 void GPSSavingManager::LoadData(const std::string &name, RecordType type) {
-    GPSWrapper::OpenSavedGame(
-        name, [self = shared_from_this(), name, type](SavedGameStatus opened, const SavedGame &game) {
-            if (opened != SavedGameStatus::Success) {
-                self->AnswerWithoutRecord(name, type, false);
-                return;
-            }
-            GPSWrapper::LoadGameData(game, [self, name, type](SavedGameStatus status,
-                                                              const std::string &data,
-                                                              const SavedGame &) {
+    GPSWrapper::OpenSavedGame(name, [self = shared_from_this(), name, type](SavedGameStatus opened,
+                                                                            const SavedGame &game) {
+        if (opened != SavedGameStatus::Success) {
+            self->AnswerWithoutRecord(name, type, false);
+            return;
+        }
+        GPSWrapper::LoadGameData(
+            game,
+            [self, name, type](SavedGameStatus status, const std::string &data, const SavedGame &) {
                 self->OnSavedGameDataRead(status, data, name, type);
             });
-        });
+    });
 }
 
 void GPSSavingManager::OnSavedGameDataRead(SavedGameStatus status, const std::string &data,

@@ -27,7 +27,8 @@ bool SameAddress(std::string_view a, std::string_view b) {
 
 void GPSWrapperMB::LogIn() {
     GPSWrapper::LogInPlayer(true, [](bool success) {
-        Toast::Instance()->Show(success ? LocalizedStrings::hello() : LocalizedStrings::cant_log_in_2());
+        Toast::Instance()->Show(success ? LocalizedStrings::hello()
+                                        : LocalizedStrings::cant_log_in_2());
     });
 }
 
@@ -55,7 +56,9 @@ void GPSWrapperMB::LogInOut() {
 
 void GPSWrapperMB::ShowSavesGUI() {
     GPSWrapper::ShowSavedGamesUI(
-        [](SelectionStatus, const SavedGame &) { Toast::Instance()->Show(LocalizedStrings::show_saves_gui()); },
+        [](SelectionStatus, const SavedGame &) {
+            Toast::Instance()->Show(LocalizedStrings::show_saves_gui());
+        },
         TellIfOffline);
 }
 

@@ -72,7 +72,8 @@ void GameManager::StartUp() {
     defFixedDeltaTime = Time::FixedStep();
     Log::OnEntry().Add(this, &GameManager::OnUnhendeledException);
     SetLanguage(GetSettings().commonSettings.language);
-    GetSettings().OnLoaded.Add(this, [this] { SetLanguage(GetSettings().commonSettings.language); });
+    GetSettings().OnLoaded.Add(this,
+                               [this] { SetLanguage(GetSettings().commonSettings.language); });
     // Silent until the settings say how loud the player wants it.
     GetSettings().audioSettings.generalVolume.SetValue(0);
     StartOutsideServices();

@@ -88,7 +88,9 @@ void GameManager::OnLateSignIn(bool signedIn) {
     LoadRecords([this, played = savablePlayerData->Copy()] { savablePlayerData->Merge(*played); });
 }
 
-void GameManager::DownloadSaves() { LoadRecords([] {}); }
+void GameManager::DownloadSaves() {
+    LoadRecords([] {});
+}
 
 void GameManager::LoadRecords(std::function<void()> then) {
     _loading = true;

@@ -16,7 +16,10 @@ constexpr float FADE_SECONDS = 0.5F;
 constexpr float BUTTON_HEIGHT = 80;
 
 IDialogBox &Question(const std::string &title, const std::string &text) {
-    return DialogBox::Instance()->SetTitle(title).SetPrefButtonHeight(BUTTON_HEIGHT).SetText(text, false);
+    return DialogBox::Instance()
+        ->SetTitle(title)
+        .SetPrefButtonHeight(BUTTON_HEIGHT)
+        .SetText(text, false);
 }
 
 bool NeverAnswered(const DSFlags::OnceFlag &flag) { return !flag.IsOlreadySet() && !flag.Flag(); }
@@ -24,9 +27,7 @@ bool NeverAnswered(const DSFlags::OnceFlag &flag) { return !flag.IsOlreadySet() 
 } // namespace
 
 void ToAnotherSceneButton::OnStart() {
-    auto &button = GetNode().Require<Button>();
-    button.OnUsed.Remove(&button); // Its own click would double the one played here.
-    button.OnClick.Add(this, &ToAnotherSceneButton::OnClick);
+    GetNode().Require<Button>().OnClick.Add(this, &ToAnotherSceneButton::OnClick);
 }
 
 void ToAnotherSceneButton::OnClick() {
