@@ -1,0 +1,177 @@
+#include "content/common/common_scene.h"
+#include "data/text/localized_strings.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/window.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/world_text.h"
+#include "support/ui_driver.h"
+#include "ui/dialogs/dialog_box.h"
+#include "ui/dialogs/main_canvases.h"
+#include "ui/dialogs/modal_info_panel.h"
+#include "ui/dialogs/my_concurent_event_list.h"
+#include "ui/dialogs/progress_indicator.h"
+#include "ui/dialogs/toast.h"
+#include "ui/effects/fade_screen.h"
+#include "ui/effects/pop_up_text_controller.h"
+
+#include <gmock/gmock.h>
+
+namespace lochos {
+namespace {
+
+using test::UiDriver;
+
+struct CommonServicesTest : testing::Test {
+    CommonServicesTest() {
+        Template("scene", [this](Node &root) {
+            const CommonScene scene = AddCommonServices(root);
+            bar = &AddProgressBar(scene.screen);
+        }).Instantiate();
+        app.Seconds(2.1F);
+        // All of these work while the game is paused.
+        Time::SetScale(0);
+    }
+
+    test::TestApp app{test::EmptyStage()};
+    UiDriver mouse{app};
+    Ref<ProgressIndicator> bar;
+};
+
+TEST_F(CommonServicesTest, TheDialogShowsItsButtonsWithCancelLastAndOnlyCancelHidesIt) {
+    int pressed = 0;
+    DialogBox &dialog = *DialogBox::Instance();
+    dialog.AddCancelButton("never").AddCancelButton("no");
+    dialog.AddButton("yes", [&] { ++pressed; }).SetText("Really?", false).Show(bar);
+    app.Frames();
+
+    EXPECT_EQ(dialog.GetNode().SiblingIndex(), dialog.GetNode().Parent()->ChildCount() - 2);
+    EXPECT_EQ(UiDriver::TextOf("DialogTitle"), LocalizedStrings::title());
+    EXPECT_EQ(UiDriver::TextOf("DialogCancel"), "no");
+    EXPECT_LT(UiDriver::PointOf("DialogButton1").x, UiDriver::PointOf("DialogCancel").x);
+    mouse.Click("DialogButton1");
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(dialog.Showned());
+
+    // One built over another starts from nothing.
+    dialog.AddCancelButton("close").Show(bar);
+    app.Frames();
+    EXPECT_EQ(UiDriver::TextOf("DialogTitle"), "Title");
+    EXPECT_FALSE(UiDriver::CanReach("DialogButton1"));
+    mouse.Click("DialogCancel");
+    EXPECT_FALSE(dialog.Showned());
+    EXPECT_FALSE(UiDriver::CanReach("DialogCancel"));
+    EXPECT_EQ(dialog.Owner(), bar);
+}
+
+TEST_F(CommonServicesTest, AToastGetsItsWholeLifetimeUnlessTapped) {
+    Toast &toast = *Toast::Instance();
+    toast.Show("first", Toast::ToastLifetime::FAST);
+    app.Seconds(0.8F);
+    toast.Show("second", Toast::ToastLifetime::MEDIUM);
+    app.Frames(4);
+    EXPECT_NEAR(toast.GetNode().Require<CanvasGroup>().alpha, 0.75, 0.01);
+    app.Seconds(1.8F);
+    EXPECT_EQ(UiDriver::TextOf("Toast"), "second");
+    app.Seconds(0.2F);
+    EXPECT_FALSE(toast.GetNode().IsActive());
+
+    toast.Show("third");
+    app.Seconds(0.3F);
+    mouse.Click("Toast");
+    EXPECT_FALSE(toast.GetNode().IsActive());
+}
+
+TEST_F(CommonServicesTest, TheModalTextStaysWhileAnyLineIsPending) {
+    ModalInfoPanel &panel = *ModalInfoPanel::Instance();
+    for (const char *line : {"A", "B", "A"})
+        panel.Add(line);
+    panel.Remove("A");
+    panel.Remove("C");
+    EXPECT_EQ(panel.text->Text(), "B\r\nA\r\n");
+    panel.Remove("A");
+    EXPECT_TRUE(panel.GetNode().IsActive());
+    panel.Remove("B");
+    EXPECT_FALSE(panel.GetNode().IsActive());
+}
+
+TEST_F(CommonServicesTest, TheProgressBarHoldsItsFillButNotItsLabel) {
+    bar->SetValue(1.204F);
+    EXPECT_EQ(bar->Value(), 1);
+    EXPECT_EQ(bar->valueText->Text(), "120%");
+}
+
+TEST_F(CommonServicesTest, TheFadeStopsPressesFromTheMomentItCloses) {
+    FadeScreen &fade = *FadeScreen::Instance();
+    const CanvasGroup &cover = fade.GetNode().Require<CanvasGroup>();
+    int closed = 0;
+    fade.OnFadeOn.Add(nullptr, [&] { ++closed; });
+    EXPECT_EQ(cover.alpha, 0);
+    EXPECT_FALSE(UiDriver::CanReach("Fade"));
+
+    fade.FadeOn(0.5F);
+    EXPECT_TRUE(UiDriver::CanReach("Fade"));
+    app.Seconds(0.4F);
+    EXPECT_EQ(closed, 0);
+    app.Seconds(0.2F);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(cover.alpha, 1);
+
+    fade.FadeOn(0);
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(CommonServicesTest, FloatingTextsAgeInTheirOwnTimeAndAreReused) {
+    PopUpTextController &texts = *PopUpTextController::Instance();
+    const auto shown = [&] {
+        auto labels = texts.GetNode().GetAllInChildren<WorldText>();
+        std::erase_if(labels, [](const WorldText *label) { return !label->Enabled(); });
+        return labels;
+    };
+    for (int round = 0; round < 2; ++round) {
+        texts.ScaledDeltaTime = true;
+        for (int i = 0; i < 31; ++i)
+            texts.AddTextLabel("7", {3, 0});
+        Camera::Main()->SetOrthographicSize(17);
+        app.Seconds(2);
+        ASSERT_EQ(shown().size(), 31);
+        EXPECT_FLOAT_EQ(shown()[0]->FontSize(), 10);
+
+        texts.ScaledDeltaTime = false;
+        app.Seconds(0.5F);
+        EXPECT_LT(Distance(shown()[0]->GetNode().Position(), {3, 1}), 0.01);
+        EXPECT_NEAR(shown()[0]->GetColor().r, 0.5, 0.01);
+        app.Seconds(0.6F);
+        EXPECT_THAT(shown(), testing::IsEmpty());
+        EXPECT_EQ(texts.GetNode().ChildCount(), 31);
+    }
+}
+
+TEST_F(CommonServicesTest, CanvasUnitsAreTheSameAtAnyScale) {
+    Window::Get().Resize(2560, 1440);
+    app.Frames();
+    MainCanvases &canvas = *MainCanvases::MainInstance();
+    const Vec2 world = Camera::Main()->ScreenToWorldPoint({200, 100});
+    EXPECT_LT(Distance(canvas.WorldToScreenPoint(world), {100, 50}), 0.01);
+    EXPECT_LT(Distance(canvas.ScreenToWorldPoint({100, 50}), world), 0.01);
+    EXPECT_EQ(canvas.ClampToScreenRect({10, 700}, {200, 100}), (Vec2{100, 670}));
+}
+
+TEST(MyConcurentEventListTest, ACallbackThatThrowsIsNotRunAgainAndLosesNoOther) {
+    MyConcurentEventList list;
+    std::string journal;
+    list.Add([&] { journal += "a"; });
+    const auto withdrawn = list.Add([&] { journal += "x"; });
+    list.Add([] { throw std::runtime_error("lost"); });
+    list.Add([&] { journal += "b"; });
+    EXPECT_TRUE(list.Remove(withdrawn));
+
+    EXPECT_THROW(list.DoAll(), std::runtime_error);
+    list.DoAll();
+    EXPECT_EQ(journal, "ab");
+    EXPECT_EQ(list.Count(), 0);
+}
+
+} // namespace
+} // namespace lochos
