@@ -12,15 +12,16 @@ namespace {
 using Mode = RelativeAnimation::Mode;
 
 RelativeAnimation &AddAnimation(Mode mode, int pointCount) {
-    return Template("pointer", [=](Node &node) {
-               auto &animation = node.Add<RelativeAnimation>();
-               animation.mode = mode;
-               for (int i = 0; i < pointCount; ++i) {
-                   Node &mark = Node::Create("mark");
-                   mark.SetPosition({static_cast<float>(i), 0});
-                   animation.points.push_back({&mark, nullptr, 0.1F, 0.1F});
-               }
-           })
+    return Template("pointer",
+                    [=](Node &node) {
+                        auto &animation = node.Add<RelativeAnimation>();
+                        animation.mode = mode;
+                        for (int i = 0; i < pointCount; ++i) {
+                            Node &mark = Node::Create("mark");
+                            mark.SetPosition({static_cast<float>(i), 0});
+                            animation.points.push_back({&mark, nullptr, 0.1F, 0.1F});
+                        }
+                    })
         .Instantiate()
         .Require<RelativeAnimation>();
 }
