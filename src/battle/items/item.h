@@ -39,7 +39,8 @@ public:
         }
     };
 
-    /// The item of the template at a resource path, or null when there is none or of another kind.
+    /// The item of the template at a resource path, which lies under "Prefabs/Items/". Null when
+    /// there is none, or it is of another kind.
     template <class T = Item> static T *Find(std::string_view path) {
         return dynamic_cast<T *>(FindAny(path));
     }

@@ -2,7 +2,6 @@
 
 #include "battle/items/equipment_stats.h"
 
-#include <optional>
 #include <vector>
 
 namespace lochos {

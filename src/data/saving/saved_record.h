@@ -43,7 +43,12 @@ protected:
         std::string_view applyingFailed;
     };
 
+    void LogStep(std::string_view step) const;
+
 private:
+    /// Applies a loaded record; a failure becomes an error line.
+    void TakeOver(const SavedRecord *data);
+
     virtual RecordType Type() const = 0;
     virtual Messages GetMessages() const = 0;
     virtual void ReadText(std::string_view text) = 0;

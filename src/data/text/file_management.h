@@ -14,7 +14,8 @@ std::string ToXml(const MapBlock &block);
 void Serialize(const std::filesystem::path &path, const MapBlock &block);
 
 /// Elements may come in any order; unknown ones are skipped and missing ones leave the default.
-MapBlock Deserialize(std::string_view xml, std::string_view sourceName);
-MapBlock Deserialize(const std::filesystem::path &path);
+/// The grid may be of any size.
+MapBlock Deserialize(std::string_view xml, std::string_view sourceName = "A map block");
+MapBlock DeserializeFile(const std::filesystem::path &path);
 
 } // namespace lochos::Tools::FileManagement

@@ -1,7 +1,6 @@
 #include "engine/storage/tuning.h"
 
 #include "engine/storage/files.h"
-#include "engine/storage/resources.h"
 
 #include <fmt/core.h>
 

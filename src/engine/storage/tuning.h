@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/fields.h"
+#include "engine/storage/resources.h"
 
 namespace lochos {
 
@@ -14,6 +15,15 @@ template <class T> T LoadTuning(std::string_view name) {
     T value{};
     ReadValue(OpenTuning(name), value);
     return value;
+}
+
+/// For an overload of ReadValue: the registered asset that a string names within a folder.
+template <class T> const T &ReadAsset(const JsonReader &json, std::string_view folder) {
+    const std::string path = std::string(folder) + json.Text();
+    const T *asset = Resources::Get().FindAsset<T>(path);
+    if (!asset)
+        json.Fail("there is no asset \"" + path + '"');
+    return *asset;
 }
 
 } // namespace lochos
