@@ -1,0 +1,201 @@
+#include "data/saving/local_saving_manager.h"
+#include "data/veteran.h"
+#include "engine/core/random.h"
+#include "engine/storage/files.h"
+#include "engine/storage/text_store.h"
+#include "support/test_app.h"
+
+#include <gmock/gmock.h>
+
+namespace lochos {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class LocalSaving : public testing::Test {
+protected:
+    static constexpr const char *NAME = "PlayerProgress";
+
+    static bool Save(const PlayerProgress &progress) {
+        LocalSavingManager manager;
+        std::vector<bool> answers;
+        manager.OnDataSaved.Add(nullptr, [&](const auto &, bool ok) { answers.push_back(ok); });
+        manager.SaveData(NAME, progress);
+        EXPECT_EQ(answers.size(), 1U);
+        return answers.at(0);
+    }
+
+    /// The stored record applied to a new one, as at start-up; null after a failure.
+    static std::unique_ptr<PlayerProgress> Load() {
+        LocalSavingManager manager;
+        std::unique_ptr<PlayerProgress> live;
+        int answers = 0;
+        manager.OnDataLoaded.Add(nullptr, [&](const auto &, const auto &data, bool ok) {
+            ++answers;
+            if (ok) {
+                live = std::make_unique<PlayerProgress>();
+                live->ApplyLoadedData(&dynamic_cast<PlayerProgress &>(*data));
+            }
+        });
+        manager.LoadData(NAME, MakeRecord<PlayerProgress>);
+        EXPECT_EQ(answers, 1);
+        return live;
+    }
+
+    static std::string SaveVeteran() {
+        PlayerProgress progress;
+        test::MakeVeteran(progress);
+        EXPECT_TRUE(Save(progress));
+        return progress.ToText();
+    }
+
+    static fs::path File(std::string_view suffix = "") {
+        return Preferences::Get().PathOf(NAME) += suffix;
+    }
+
+    test::TestApp app{test::ItemStage()};
+};
+
+TEST_F(LocalSaving, TheFirstStartStoresTheDefaults) {
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(ReadFile(File()), PlayerProgress().ToText());
+}
+
+TEST_F(LocalSaving, SlotsStayFilledAndEmptiedAcrossRestarts) {
+    const std::string first = SaveVeteran();
+    app.Restart();
+    Save(*Load());
+    app.Restart();
+    auto progress = Load();
+    EXPECT_EQ(progress->ToText(), first);
+    ASSERT_TRUE(progress->Skills().firstSkill->GetSkill());
+    ASSERT_TRUE(progress->GetSquad().SecondConsumable()->GetConsumable());
+
+    progress->Skills().firstSkill->SetSkill(nullptr);
+    Save(*progress);
+    app.Restart();
+    EXPECT_FALSE(Load()->Skills().firstSkill->GetSkill());
+}
+
+TEST_F(LocalSaving, AFailedWriteIsReportedAndChangesNothing) {
+    const std::string stored = SaveVeteran();
+    // The store cannot put its backup where a folder is.
+    fs::create_directories(File(".bak") / "obstacle");
+    EXPECT_FALSE(Save(PlayerProgress()));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("was not saved")));
+    EXPECT_EQ(ReadFile(File()), stored);
+}
+
+TEST_F(LocalSaving, ADamagedSaveIsKeptAndItsBackupUsed) {
+    const std::string good = SaveVeteran();
+    const std::string damaged = good.substr(0, 900) + '\xFF';
+    ASSERT_FALSE(Preferences::Get().Write(NAME, damaged));
+
+    EXPECT_EQ(Load()->ToText(), good);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+    EXPECT_EQ(ReadFile(File(".unreadable.1")), damaged);
+    EXPECT_EQ(Load()->ToText(), good);
+}
+
+TEST_F(LocalSaving, WithoutAGoodBackupBothAreKeptAndPlayGoesOn) {
+    ASSERT_FALSE(Preferences::Get().Write(NAME, "older"));
+    ASSERT_FALSE(Preferences::Get().Write(NAME, "newer"));
+    EXPECT_FALSE(Load());
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+
+    SaveVeteran();
+    SaveVeteran();
+    EXPECT_EQ(ReadFile(File(".unreadable.1")), "newer");
+    EXPECT_EQ(ReadFile(File(".unreadable.2")), "older");
+}
+
+TEST_F(LocalSaving, ASaveThatWasOutOfReachIsNotOverwritten) {
+    const std::string good = SaveVeteran();
+    fs::rename(File(), File(".away"));
+    fs::create_directory(File());
+    EXPECT_FALSE(Load());
+    fs::remove(File());
+    fs::rename(File(".away"), File());
+
+    EXPECT_FALSE(Save(PlayerProgress()));
+    EXPECT_EQ(app.TakeErrors().size(), 2U);
+    const auto progress = Load();
+    EXPECT_EQ(progress->ToText(), good);
+    EXPECT_TRUE(Save(*progress));
+}
+
+/// What the game goes on to do with a loaded record must work on any that was accepted.
+void ExpectPlayable(PlayerProgress &progress) {
+    EXPECT_TRUE(std::isfinite(progress.Level().WholeLevelT()));
+    progress.Level().NextLevel();
+    EXPECT_TRUE(progress.Score().EnoughtMoney(0, Currency::SILVER));
+    progress.Skills().UpgradedStats(Item::Load<Skill>("drill"));
+
+    const DSPlayerSquad &squad = progress.GetSquad();
+    if (squad.IsEmpty())
+        return;
+    EXPECT_EQ(std::ssize(squad.Health()), squad.Count());
+    Inventory inventory;
+    inventory.SetHelmet(squad.Helmet());
+    inventory.SetBody(squad.Body());
+    inventory.SetShield(squad.Shield());
+    inventory.SetWeapon(squad.Weapon());
+    for (int cell = 0; cell < inventory.Length(); ++cell) {
+        if (const auto &stack = squad.GetInventory().at(static_cast<std::size_t>(cell))) {
+            EXPECT_GE(stack->GetDescription().cost.value().costAll, 0);
+        }
+    }
+    const UnitStats stats = UnitStats::CalcStats(UnitStats::RewriteStats({}, progress.Stats()),
+                                                 inventory.WornStats(), FormationStats::Ranks());
+    EXPECT_LT(std::abs(stats.speed) + stats.equipmentMass + stats.attackDistance, 1e4F);
+}
+
+/// Cuts and flipped bytes at random places, and each value in turn swapped for a hostile one.
+std::vector<std::string> DamagedCopies(const std::string &text) {
+    constexpr std::array HOSTILE{"-1", "0",    "2147483647", "3e38", "null",
+                                 "[]", "true", "\"../x\"",   "{}"};
+    Random random(5);
+    std::vector<std::string> copies;
+    for (int i = 0; i < 150; ++i) {
+        const auto at = static_cast<std::size_t>(random.Range(0, static_cast<int>(text.size())));
+        copies.push_back(text);
+        copies.back()[at] ^= static_cast<char>(1 << random.Range(0, 8));
+        if (i % 5 == 0)
+            copies.push_back(text.substr(0, at));
+    }
+    for (auto colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+        // The old value stays behind under a key that nothing knows.
+        for (int i = 0; i < 3; ++i)
+            copies.push_back(text.substr(0, colon + 1) +
+                             HOSTILE.at(static_cast<std::size_t>(random.Range(0, HOSTILE.size()))) +
+                             ",\"old\"" + text.substr(colon));
+    }
+    return copies;
+}
+
+TEST_F(LocalSaving, AnyDamageIsRefusedOrLeavesAPlayableRecord) {
+    int refused = 0;
+    int accepted = 0;
+    for (const std::string &text : DamagedCopies(SaveVeteran())) {
+        SCOPED_TRACE(text);
+        std::shared_ptr<SavedRecord> read;
+        try {
+            read = SavedRecord::FromText(MakeRecord<PlayerProgress>, text);
+        } catch (const JsonError &) {
+            ++refused;
+            continue;
+        }
+        ++accepted;
+        PlayerProgress live;
+        live.ApplyLoadedData(&dynamic_cast<PlayerProgress &>(*read));
+        EXPECT_NO_THROW(SavedRecord::FromText(MakeRecord<PlayerProgress>, live.ToText()));
+        ExpectPlayable(live);
+    }
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(accepted, 100);
+}
+
+} // namespace
+} // namespace lochos
