@@ -2,12 +2,14 @@
 
 #include "content/blocks/map_blocks.h"
 #include "content/common/common_scene.h"
+#include "content/items/items.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/service_screens.h"
 
 namespace lochos {
 
 void RegisterResources() {
+    RegisterItems();
     RegisterCommonResources();
     RegisterMapBlocks();
     RegisterServiceScreens();

@@ -62,8 +62,12 @@ TEST_F(Items, StacksMergeOnlyTheSameMerchandise) {
 
 TEST_F(Items, AStackOfEquipmentDescribesItself) {
     EquipmentStack stack = Pieces("weapon_wings_sarrisa", 4);
-    stack.equipmentStats = {.canReformToFhalanx = true, .durability = WORN, .addSpeed = -0.1F,
-                            .cost = 10, .damage = {5, 0}, .missileBlock = 0.5F};
+    stack.equipmentStats = {.canReformToFhalanx = true,
+                            .durability = WORN,
+                            .addSpeed = -0.1F,
+                            .cost = 10,
+                            .damage = {5, 0},
+                            .missileBlock = 0.5F};
     const Description description = stack.GetDescription();
 
     EXPECT_EQ(description.name, Texts::equipment_weapon_wings_sarrisa_name());
@@ -103,7 +107,8 @@ TEST_F(Items, InventorySlotsKeepTheirStacksAndCopyWhatTheyAreGiven) {
     inventory.shield = &Item::Load<Equipment>("shield_hoplon");
     inventory.weapon = &Item::Load<Equipment>("weapon_doru");
     std::vector<const EquipmentStack *> changed;
-    inventory.OnEquipmentChanged.Add(nullptr, [&](const auto &stack) { changed.push_back(&stack); });
+    inventory.OnEquipmentChanged.Add(nullptr,
+                                     [&](const auto &stack) { changed.push_back(&stack); });
 
     const auto shield = inventory.Shield();
     EquipmentStack scuta = Pieces("shield_scutum", 30);
@@ -128,9 +133,9 @@ TEST_F(Items, UpgradesRaiseFieldsByPathAndUnlock) {
         return *skill.CalcUpgradedStats(upgrades)->As<DrillStats>();
     };
 
-    const DrillStats stats =
-        upgraded({Upgrade("damage/baseDamage", 0.5F, 3), Upgrade("/damage//baseDamage", 1, 1),
-                  Upgrade("phase/attack/value", 0.25F, 2), Upgrade("", 9, 9), Upgrade("unlock", 9, 1)});
+    const DrillStats stats = upgraded(
+        {Upgrade("damage/baseDamage", 0.5F, 3), Upgrade("/damage//baseDamage", 1, 1),
+         Upgrade("phase/attack/value", 0.25F, 2), Upgrade("", 9, 9), Upgrade("unlock", 9, 1)});
     EXPECT_EQ(stats.damage, (Damage{12.5F, 2}));
     EXPECT_EQ(stats.phase.attack.value, 0.5F);
     EXPECT_TRUE(stats.unlocked);
@@ -149,9 +154,9 @@ TEST_F(Items, ASkillStackJoinsTheSkillsDescriptionToItsStats) {
     SkillStack stack(&Item::Load<Skill>("drill"));
     ASSERT_TRUE(stack.SkillStats());
     const Description description = stack.GetDescription();
-    EXPECT_EQ(description.constraints.at(0).description,
-              Texts::cant_use_in_this_formations() + Texts::formation_phalanx_name() + ", " +
-                  Texts::formation_ranks_name());
+    EXPECT_EQ(description.constraints.at(0).description, Texts::cant_use_in_this_formations() +
+                                                             Texts::formation_phalanx_name() +
+                                                             ", " + Texts::formation_ranks_name());
     EXPECT_EQ(description.stats.size(), 1U);
     EXPECT_EQ(description.useType, Texts::executable_use_type_click());
     EXPECT_TRUE(description.icon);

@@ -27,16 +27,30 @@ std::vector<std::string> ValuesOf(const Description::Lines &lines) {
 }
 
 TEST(UnitStats, FoldsInEquipmentAndFormation) {
-    const std::array kit{
-        EquipmentStats{.type = HEAD, .durability = EquipmentStats::Durability::WORN, .mass = 2,
-                       .addDefenceHalfSector = -0.5F, .addSpeed = -0.1F, .armour = 5,
-                       .missileBlock = 0.1F},
-        EquipmentStats{.type = SHIELD, .mass = 7, .chargeImpact = 0.25F, .chargeDeflect = 0.5F,
-                       .addDefence = 0.5F, .addSpeed = -0.15F, .addAcceleretion = -0.5F,
-                       .armour = 4, .missileBlock = 0.4F},
-        EquipmentStats{.type = WEAPON, .canReformToFhalanx = true, .mass = 3, .attackDistance = 4,
-                       .addAttack = 0.2F, .addRotationSpeed = -0.5F, .damage = {10, 2},
-                       .addChargeDamage = 0.5F}};
+    const std::array kit{EquipmentStats{.type = HEAD,
+                                        .durability = EquipmentStats::Durability::WORN,
+                                        .mass = 2,
+                                        .addDefenceHalfSector = -0.5F,
+                                        .addSpeed = -0.1F,
+                                        .armour = 5,
+                                        .missileBlock = 0.1F},
+                         EquipmentStats{.type = SHIELD,
+                                        .mass = 7,
+                                        .chargeImpact = 0.25F,
+                                        .chargeDeflect = 0.5F,
+                                        .addDefence = 0.5F,
+                                        .addSpeed = -0.15F,
+                                        .addAcceleretion = -0.5F,
+                                        .armour = 4,
+                                        .missileBlock = 0.4F},
+                         EquipmentStats{.type = WEAPON,
+                                        .canReformToFhalanx = true,
+                                        .mass = 3,
+                                        .attackDistance = 4,
+                                        .addAttack = 0.2F,
+                                        .addRotationSpeed = -0.5F,
+                                        .damage = {10, 2},
+                                        .addChargeDamage = 0.5F}};
 
     struct Row {
         FormationStats::Formations formation;
@@ -101,9 +115,13 @@ TEST(UnitStats, ModifiersAndFormationsDescribeThemselves) {
 }
 
 TEST(Terrain, WeightClassesIncludeTheirUpperBound) {
-    for (const auto &[mass, weight] :
-         {std::pair{-1.0F, Weight::VERY_LIGHT}, {5, Weight::VERY_LIGHT}, {5.01F, Weight::LIGHT},
-          {12, Weight::LIGHT}, {17, Weight::MEDIUM}, {22, Weight::HEAVY}, {22.5F, Weight::VERY_HEAVY}})
+    for (const auto &[mass, weight] : {std::pair{-1.0F, Weight::VERY_LIGHT},
+                                       {5, Weight::VERY_LIGHT},
+                                       {5.01F, Weight::LIGHT},
+                                       {12, Weight::LIGHT},
+                                       {17, Weight::MEDIUM},
+                                       {22, Weight::HEAVY},
+                                       {22.5F, Weight::VERY_HEAVY}})
         EXPECT_EQ(Tools::Others::GetWeightByMass(mass), weight) << mass;
 }
 
@@ -112,7 +130,8 @@ TEST(Terrain, BadGroundSlowsHeavierSoldiersMore) {
     for (const char *name : {"grass", "dirt", "water_light", "forest_light", "forest"}) {
         float lighter = 0;
         for (const float mass : {5.0F, 12.0F, 17.0F, 22.0F, 23.0F}) {
-            const auto &effect = SOTerrainStatsModifier::Load(name).GetModifierByEquipmentMass(mass);
+            const auto &effect =
+                SOTerrainStatsModifier::Load(name).GetModifierByEquipmentMass(mass);
             EXPECT_LT(effect.speed.value, lighter) << name << ' ' << mass;
             EXPECT_TRUE(effect.uiInfo.icon);
             lighter = effect.speed.value;

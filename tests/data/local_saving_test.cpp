@@ -165,7 +165,8 @@ std::vector<std::string> DamagedCopies(const std::string &text) {
         if (i % 5 == 0)
             copies.push_back(text.substr(0, at));
     }
-    for (auto colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+    for (auto colon = text.find(':'); colon != std::string::npos;
+         colon = text.find(':', colon + 1)) {
         // The old value stays behind under a key that nothing knows.
         for (int i = 0; i < 3; ++i)
             copies.push_back(text.substr(0, colon + 1) +

@@ -34,22 +34,24 @@ TEST(LevelInfo, CrossesEachGroundTypeAndCountsOnInTheLast) {
 // Players' saves depend on these keys.
 TEST_F(Records, StoredFormIsFixed) {
     const std::string text = PlayerProgress().ToText();
-    for (const char *part :
-         {R"({"flags":{"isDefaultLanguageNotSelected":{"flag":false,"isOlreadySet":false},)",
-          R"("avalaibleTutorialLevel":5,"marketHelp":{"needOverviewHelp":true,)",
-          R"("needTrainingwHelp":true,"needDonateHelp":true}},"score":{"gold":{"value":0.0},)",
-          R"("aceleration":{"minValue":35.0,"maxValue":60.0,"value":35.0,"progress":0.0},)",
-          R"("skills":{"skills":[],"firstSkill":{"mainProperties":{"icon":"","pathToPrefab":"",)",
-          R"({"id":1,"type":3,"isNew":false}],"tempAllowedEquipmentId":[]},"squad":{"isEmpty":true,)",
-          R"("equipmentStats":{"type":0,"id":0,"empty":false,"canReformToFhalanx":false,)",
-          R"("consumable":"","count":1},"inventory":[],"count":30,"health":[0.0,)",
-          R"("level":{"groundType":0,"level":0,"maxLevel":4,"wholeLevel":0,"maxWholeLevel":8}})"})
+    for (
+        const char *part :
+        {R"({"flags":{"isDefaultLanguageNotSelected":{"flag":false,"isOlreadySet":false},)",
+         R"("avalaibleTutorialLevel":5,"marketHelp":{"needOverviewHelp":true,)",
+         R"("needTrainingwHelp":true,"needDonateHelp":true}},"score":{"gold":{"value":0.0},)",
+         R"("aceleration":{"minValue":35.0,"maxValue":60.0,"value":35.0,"progress":0.0},)",
+         R"("skills":{"skills":[],"firstSkill":{"mainProperties":{"icon":"","pathToPrefab":"",)",
+         R"({"id":1,"type":3,"isNew":false}],"tempAllowedEquipmentId":[]},"squad":{"isEmpty":true,)",
+         R"("equipmentStats":{"type":0,"id":0,"empty":false,"canReformToFhalanx":false,)",
+         R"("consumable":"","count":1},"inventory":[],"count":30,"health":[0.0,)",
+         R"("level":{"groundType":0,"level":0,"maxLevel":4,"wholeLevel":0,"maxWholeLevel":8}})"})
         EXPECT_THAT(text, HasSubstr(part));
 
-    EXPECT_THAT(Settings(true).ToText(),
-                testing::AllOf(
-                    HasSubstr(R"("FrieldlyDamageColor":{"r":255,"g":235,"b":4,"a":255},)"),
-                    testing::EndsWith(R"("uiVolume":{"value":1.0}},"commonSettings":{"language":10}})")));
+    EXPECT_THAT(
+        Settings(true).ToText(),
+        testing::AllOf(
+            HasSubstr(R"("FrieldlyDamageColor":{"r":255,"g":235,"b":4,"a":255},)"),
+            testing::EndsWith(R"("uiVolume":{"value":1.0}},"commonSettings":{"language":10}})")));
 }
 
 TEST_F(Records, AFullRecordSurvivesSavingAndLoading) {
@@ -58,13 +60,17 @@ TEST_F(Records, AFullRecordSurvivesSavingAndLoading) {
     PlayerProgress live;
     const auto slot = live.Skills().firstSkill;
     std::vector<float> gold;
-    live.Score().gold.OnValueChanged.Add(nullptr, [&](float from, float to, auto &) { gold = {from, to}; });
+    live.Score().gold.OnValueChanged.Add(nullptr, [&](float from, float to, auto &) {
+        gold = {from, to};
+    });
     Load(live, saved.ToText());
 
     EXPECT_EQ(live.ToText(), saved.ToText());
     EXPECT_THAT(gold, ElementsAre(0, 12));
     ASSERT_EQ(slot->GetSkill(), &Item::Load<Skill>("drill"));
-    EXPECT_EQ(live.Skills().UpgradedStats(*slot->GetSkill())->As<test::DrillStats>()->damage.baseDamage, 13);
+    EXPECT_EQ(
+        live.Skills().UpgradedStats(*slot->GetSkill())->As<test::DrillStats>()->damage.baseDamage,
+        13);
     EXPECT_THAT(live.GetSquad().GetInventory(), ElementsAre(nullptr, testing::NotNull(), nullptr));
     EXPECT_TRUE(live.GetSquad().Weapon()->equipmentMainProperties.icon);
 }
@@ -108,7 +114,8 @@ TEST_F(Records, MergingKeepsTheBestOfBothAndTheOthersSquad) {
     EXPECT_EQ(merged.Skills().skills.size(), 2U);
     EXPECT_EQ(merged.GetEquipment().allowedEquipmentId.size(), 3U);
     EXPECT_THAT(merged.GetSquad().Health(), ElementsAre(100, 62.5F, 3));
-    EXPECT_EQ(merged.GetSquad().SecondConsumable()->GetConsumable(), &Item::Load<Consumable>("darts"));
+    EXPECT_EQ(merged.GetSquad().SecondConsumable()->GetConsumable(),
+              &Item::Load<Consumable>("darts"));
     EXPECT_EQ(merged.Level().wholeLevel, 5);
     EXPECT_EQ(cloud.GetSettings().commonSettings.language, Localization::ENGLISH);
 }

@@ -51,8 +51,9 @@ TEST(Localization, ABrokenFileIsNamedAndLeavesTheLanguage) {
           {R"(<r><string name="no"><b>x</b></string></r>)", "<b>"},
           {R"(<r><string name="no">x</r>)", "mismatch"}}) {
         Resources::Get().RegisterText("TextAssets/Localization/RU/broken", xml);
-        EXPECT_THAT([] { Localization::SetLanguage(RUSSIAN); },
-                    ThrowsMessage<std::exception>(AllOf(HasSubstr("RU/broken"), HasSubstr(message))));
+        EXPECT_THAT(
+            [] { Localization::SetLanguage(RUSSIAN); },
+            ThrowsMessage<std::exception>(AllOf(HasSubstr("RU/broken"), HasSubstr(message))));
         EXPECT_EQ(Localization::CurrentLanguage(), ENGLISH);
     }
 }
@@ -73,8 +74,12 @@ TEST(Localization, AHiddenLabelCatchesUpWhenItIsShown) {
 
 TEST(MapBlockFile, SurvivesWritingAndReading) {
     using enum MapBlock::Direction;
-    const MapBlock block{{{true, false, false}, {false, true, true}}, {RIGHT, BOTTOM}, {47.5F, 1e-5F},
-                         true, LEFT, GroundType::SWAMP};
+    const MapBlock block{{{true, false, false}, {false, true, true}},
+                         {RIGHT, BOTTOM},
+                         {47.5F, 1e-5F},
+                         true,
+                         LEFT,
+                         GroundType::SWAMP};
     const test::TempDir folder;
     Files::Serialize(folder.Path() / "block.xml", block);
     MapBlock read = Files::DeserializeFile(folder.Path() / "block.xml");
@@ -94,7 +99,8 @@ TEST(MapBlockFile, ToleratesOmissionsButNotNonsense) {
          {"", "<Block/>", "<MapBlock><Grid>", "<MapBlock><Exit>UP</Exit></MapBlock>",
           "<MapBlock><HasExit/></MapBlock>",
           "<MapBlock><WorldPosition><x>1,5</x></WorldPosition></MapBlock>",
-          "<MapBlock><Grid><ArrayOfBoolean><boolean>2</boolean></ArrayOfBoolean></Grid></MapBlock>"})
+          "<MapBlock><Grid><ArrayOfBoolean><boolean>2</boolean></ArrayOfBoolean></Grid></"
+          "MapBlock>"})
         EXPECT_THAT([xml] { Files::Deserialize(xml, "meadow"); },
                     ThrowsMessage<std::exception>(HasSubstr("meadow: ")))
             << xml;

@@ -67,7 +67,8 @@ TEST(Fields, SavedFormIsInOrderAndToleratesMissingAndUnknownKeys) {
 }
 
 TEST(Fields, RefusesImpossibleSavedTexts) {
-    const std::string deep = R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + '}';
+    const std::string deep =
+        R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + '}';
     for (const std::string &text : std::vector<std::string>{
              "", "[]", "null", R"({"length":"1"})", R"({"length":1e300})", R"({"length":1e999})",
              R"({"metal":4})", R"({"notches":256})", R"({"notches":-1})", R"({"notches":1.5})",
@@ -96,8 +97,10 @@ TEST(Tuning, ReadsEachKindOfValueInTheOrderWritten) {
 TEST(Tuning, ErrorsNameTheFileAndTheKey) {
     const test::TestApp app;
     for (const auto &[text, message] : std::vector<std::pair<const char *, const char *>>{
-             {R"({"a": {"blades": [{}, {"lenght": 1}]}})", "town.json: a.blades[1].lenght: unknown"},
-             {R"({"a": {"blades": [{"metal": "TIN"}]}})", "metal: \"TIN\" is not one of BRONZE, IRON"},
+             {R"({"a": {"blades": [{}, {"lenght": 1}]}})",
+              "town.json: a.blades[1].lenght: unknown"},
+             {R"({"a": {"blades": [{"metal": "TIN"}]}})",
+              "metal: \"TIN\" is not one of BRONZE, IRON"},
              {R"({"a": {"blades": [{"length": 0}]}})", "a.blades[0]: a blade has a length"},
              {R"({"a": {"glow": "#12345G"}})", "town.json: a.glow: "},
              {R"({"a": {"place": [1]}})", "town.json: a.place: "},

@@ -14,7 +14,8 @@ void Money::Use(int count, bool asTempValue) const {
     if (currency == Currency::ANY)
         return;
     DSPlayerScore &score = Ref(GameManager::Instance())->Progress().Score();
-    (asTempValue ? score.Pending(currency) : score.Balance(currency)).Add(static_cast<float>(count));
+    (asTempValue ? score.Pending(currency) : score.Balance(currency))
+        .Add(static_cast<float>(count));
 }
 
 void ReadValue(const JsonReader &json, const Money *&money) {

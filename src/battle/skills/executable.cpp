@@ -48,14 +48,16 @@ bool Executable::Execute(const ExecutableStatsPtr & /*stats*/) {
         return true;
     if (std::ranges::find(cantExecute, owner->CurrentFormation()) != cantExecute.end()) {
         if (Toast *toast = Toast::Instance())
- toast->Show(LocalizedStrings::toast_cant_use_skill_in_this_formation());
+            toast->Show(LocalizedStrings::toast_cant_use_skill_in_this_formation());
         return false;
     }
 
     if (auto *texts = PopUpTextController::Instance()) {
-    const Color color = OutlineColorOf(owner->fraction);
-    texts->AddTextLabel(Localization::GetString(mainProperties.stringResourceName), owner->CenterSquad(), {.startColor = color, .endColor = color.WithAlpha(0.5F), .fontSize = NAME_FONT_SIZE});
-}
+        const Color color = OutlineColorOf(owner->fraction);
+        texts->AddTextLabel(
+            Localization::GetString(mainProperties.stringResourceName), owner->CenterSquad(),
+            {.startColor = color, .endColor = color.WithAlpha(0.5F), .fontSize = NAME_FONT_SIZE});
+    }
     return true;
 }
 

@@ -44,7 +44,8 @@ public:
     const ExecutableStatsPtr &SkillStats() const { return GetStats(); }
     void SetSkillStats(ExecutableStatsPtr stats) { SetStats(std::move(stats)); }
 
-    /// Takes the loaded stack's skill, if it has one, without an event. The stats of another skill go.
+    /// Takes the loaded stack's skill, if it has one, without an event. The stats of another skill
+    /// go.
     void ApplyLoadedData(const SkillStack *data);
 
     Executable *GetItem() const override { return _skill; }

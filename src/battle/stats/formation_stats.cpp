@@ -58,11 +58,11 @@ Description::Lines FormationStats::GetModifiers() const {
     Description::Lines lines;
     const auto addFactor = [&lines](const std::string &name, float value) {
         if (value != 0)
-            lines.push_back({name,
-                             fmt::format("{}{}% {}", value > 0 ? "+" : "",
-                                         FormatNumber(value * 100, "###"),
-                                         LocalizedStrings::currentValue()),
-                             value > 0});
+            lines.push_back(
+                {name,
+                 fmt::format("{}{}% {}", value > 0 ? "+" : "", FormatNumber(value * 100, "###"),
+                             LocalizedStrings::currentValue()),
+                 value > 0});
     };
     const auto addTerm = [&lines](const std::string &name, float value) {
         if (value != 0)

@@ -65,12 +65,11 @@ void RegisterEquipment() {
     for (const auto &[name, tuning] : pieces) {
         // The pictures and the texts of a piece are all named after it.
         const std::string piece = "equipment_" + name;
-        const Item::MainProperties properties{
-            .icon = Sprite::TryFind("items/" + piece),
-            .pathToPrefab = std::string(Equipment::FOLDER) + name,
-            .stringResourceName = piece + "_name",
-            .stringResourceDescription = piece + "_description",
-            .currency = tuning.currency};
+        const Item::MainProperties properties{.icon = Sprite::TryFind("items/" + piece),
+                                              .pathToPrefab = std::string(Equipment::FOLDER) + name,
+                                              .stringResourceName = piece + "_name",
+                                              .stringResourceDescription = piece + "_description",
+                                              .currency = tuning.currency};
 
         const auto require = [&, key = name](bool holds, std::string_view problem) {
             if (!holds)
@@ -78,18 +77,20 @@ void RegisterEquipment() {
         };
         require(kinds.emplace(tuning.stats.type, tuning.stats.id).second,
                 "another piece has the same type and id");
-        require(static_cast<bool>(properties.icon), fmt::format("there is no sprite items/{}", piece));
+        require(static_cast<bool>(properties.icon),
+                fmt::format("there is no sprite items/{}", piece));
         for (const std::string &key :
              {properties.stringResourceName, properties.stringResourceDescription})
-            require(LocalizedStrings::Find(key) != nullptr, fmt::format("there is no text {}", key));
+            require(LocalizedStrings::Find(key) != nullptr,
+                    fmt::format("there is no text {}", key));
 
-        Resources::Get().RegisterTemplate(
-            properties.pathToPrefab, [piece, properties, stats = tuning.stats](Node &node) {
-                auto &equipment = node.Add<Equipment>();
-                equipment.mainProperties = properties;
-                equipment.stats = stats;
-                AddSoldierLayer(node, piece, DrawOrderOf(stats.type));
-            });
+        Resources::Get().RegisterTemplate(properties.pathToPrefab,
+                                          [piece, properties, stats = tuning.stats](Node &node) {
+                                              auto &equipment = node.Add<Equipment>();
+                                              equipment.mainProperties = properties;
+                                              equipment.stats = stats;
+                                              AddSoldierLayer(node, piece, DrawOrderOf(stats.type));
+                                          });
     }
 }
 

@@ -18,9 +18,9 @@ using Amount = DSPlayerScore::Score DSPlayerScore::*;
 constexpr float MAX_AMOUNT = 1e9F;
 
 constexpr std::array CURRENCIES{Currency::GOLD, Currency::SILVER, Currency::EXPIRIENCE};
-constexpr std::array<Amount, 6> AMOUNTS{
-    &DSPlayerScore::gold,     &DSPlayerScore::silver,     &DSPlayerScore::expirience,
-    &DSPlayerScore::tempGold, &DSPlayerScore::tempSilver, &DSPlayerScore::tempExpirience};
+constexpr std::array<Amount, 6> AMOUNTS{&DSPlayerScore::gold,       &DSPlayerScore::silver,
+                                        &DSPlayerScore::expirience, &DSPlayerScore::tempGold,
+                                        &DSPlayerScore::tempSilver, &DSPlayerScore::tempExpirience};
 
 /// The place of a currency in CURRENCIES and AMOUNTS.
 std::size_t IndexOf(Currency currency) {

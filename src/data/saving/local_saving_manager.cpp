@@ -36,7 +36,8 @@ std::shared_ptr<SavedRecord> Parse(const std::string &text, RecordType type, std
     }
 }
 
-/// Makes the backup the stored text again, or else sets it aside too: the next writes would lose it.
+/// Makes the backup the stored text again, or else sets it aside too: the next writes would lose
+/// it.
 std::shared_ptr<SavedRecord> RestoreBackup(const std::string &name, RecordType type) {
     Preferences &store = Preferences::Get();
     const auto backup = store.ReadBackup(name);

@@ -10,7 +10,8 @@ namespace lochos {
 /// language may change meanwhile.
 class ModalText {
 public:
-    explicit ModalText(std::string text) : _text(std::move(text)), _panel(ModalInfoPanel::Instance()) {
+    explicit ModalText(std::string text)
+        : _text(std::move(text)), _panel(ModalInfoPanel::Instance()) {
         if (_panel)
             _panel->Add(_text);
     }

@@ -56,21 +56,22 @@ void SavedRecord::Load() {
     const ModalText modalText(GetMessages().loading);
 
     const auto request = std::make_shared<Request>();
-    manager->OnDataLoaded.Add(request.get(), [self = Ref(this), request, modalText](
-                                                 const std::string &name,
-                                                 const std::shared_ptr<SavedRecord> &data, bool ok) {
-        if (!self)
-            return;
-        if (name == self->RecordName()) {
-            request->Retire();
-            if (ok)
-                self->TakeOver(data.get());
-            self->FinishLoad();
-            modalText.Remove();
-            self->OnLoaded.Raise();
-        }
-        self->LogStep(fmt::format("data loaded: {}", Word(ok)));
-    });
+    manager->OnDataLoaded.Add(
+        request.get(),
+        [self = Ref(this), request, modalText](const std::string &name,
+                                               const std::shared_ptr<SavedRecord> &data, bool ok) {
+            if (!self)
+                return;
+            if (name == self->RecordName()) {
+                request->Retire();
+                if (ok)
+                    self->TakeOver(data.get());
+                self->FinishLoad();
+                modalText.Remove();
+                self->OnLoaded.Raise();
+            }
+            self->LogStep(fmt::format("data loaded: {}", Word(ok)));
+        });
     manager->LoadData(RecordName(), Type());
 }
 
