@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/items/inventory.h"
+#include "battle/squad/modifier_reports.h"
 #include "battle/squad/unit_position.h"
 #include "battle/stats/formation_stats.h"
 #include "battle/stats/unit_stats.h"
@@ -11,7 +12,6 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace lochos {
@@ -146,7 +146,9 @@ public:
     // Stats and state
 
     /// With equipment, formation and modifiers; computed at every call.
-    UnitStats GetUnitStats() const;
+    UnitStats GetUnitStats() const { return StatsUnder(statsModifyers, terrainStatsModifyers); }
+    /// The same under other modifiers: a recruit lacks those that began before he joined.
+    UnitStats StatsUnder(const Modifiers &modifiers, const TerrainModifiers &terrains) const;
     const UnitStats &DefaultUnitStats() const { return unitStats; }
     void SetDefaultUnitStats(const UnitStats &stats) { unitStats = stats; }
     /// Puts the player's trained values over the base stats.
@@ -187,7 +189,47 @@ public:
     void Load(const DSPlayerSquad &squadToCopy);
     void ResetMainProps();
 
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
 private:
+    // squad.cpp
+    void CreateUnit(int index);
+    void AddUnitWithoutReformSquad(Unit &unit);
+    void Death();
+
+    // squad_formation.cpp
+    /// The text that says why the squad cannot take the formation, or null if it can.
+    const std::string *RefusalOf(FormationStats::Formations wanted) const;
+    void SetProp(const EquipmentStack &newEquipment);
+    /// Moves the men behind an entry of the slot list one row up; gives the entry left over.
+    int CloseFile(int hole);
+    void LayOutSlots(bool flipped);
+    void FlipPhalanx();
+
+    // squad_movement.cpp
+    void CalcSpeed();
+    void DrawPath();
+    void CalcCenterSquad();
+    void Moving();
+    void MoveTo(Vec2 position);
+    void LookWithoutFullRotation(float lookRot);
+
+    // squad_state.cpp
+    void SetFlagFight();
+    bool HasFighters() const { return attakingUnitsCount > 0 || targettedUnitsCount > 0; }
+    Routine OlreadyNotInFight(float duration);
+    Routine CheckFightCounts();
+    Routine WaitForEndGharge(UnitStatsModifier modifyer, float duration);
+    void UnitModifierAdded(const UnitStatsModifier &modifier);
+    void UnitModifierRemoved(const UnitStatsModifier &modifier);
+    void UnitTerrainModifierAdded(const SOTerrainStatsModifier *modifier);
+    void UnitTerrainModifierRemoved(const SOTerrainStatsModifier *modifier);
+    void OnTerrainChanged();
+
     std::shared_ptr<SquadController> _controller;
     Ref<Node> _unitsContainer;
     Ref<Node> _anchor;
@@ -196,7 +238,13 @@ private:
     std::optional<std::vector<Vec2>> path;
     Modifiers statsModifyers;
     TerrainModifiers terrainStatsModifyers;
+    ModifierReports<UnitStatsModifier> statsDictionary;
+    ModifierReports<const SOTerrainStatsModifier *> terrainStatsDictionary;
+    Ref<LineRenderer> lineRenderer;
+    RoutineHandle _recounting;
+    RoutineHandle _leavingFight;
     Vec2 centerSquad;
+    std::size_t pathStep = 1;
     float _endLookRotation = 0;
     float maxSpeed = 4;
     float currentSpeed = 4;

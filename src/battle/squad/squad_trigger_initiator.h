@@ -4,7 +4,6 @@
 
 namespace lochos {
 
-class RigidBody;
 class Squad;
 
 /// A small body that keeps to the squad's centre and stands for the whole squad in the level's
@@ -21,7 +20,6 @@ public:
 
 private:
     Ref<Squad> squad;
-    Ref<RigidBody> rb;
 };
 
 } // namespace lochos

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 #include <vector>
@@ -8,7 +9,6 @@
 namespace lochos {
 
 class SpriteRenderer;
-struct Sprite;
 
 /// A thing that wears under blows and then breaks. The component goes with the break; the node
 /// stays as a wreck.
@@ -24,8 +24,8 @@ public:
     /// The share of each blow that does nothing.
     float resistance = 0;
     /// From whole to most worn.
-    std::vector<const Sprite *> durabilitySprites;
-    const Sprite *brokenSprite = nullptr;
+    std::vector<Sprite> durabilitySprites;
+    Sprite brokenSprite;
 
     /// True when this blow broke it.
     bool TakeDamage(float damage);

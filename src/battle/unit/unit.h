@@ -4,17 +4,23 @@
 #include "battle/stats/unit_stats.h"
 #include "battle/stats/unit_stats_modifier.h"
 #include "battle/unit/unit_fraction.h"
-#include "engine/core/app_static.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
+#include "engine/physics/contacts.h"
 #include "engine/scene/template.h"
 
+#include <array>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace lochos {
 
+class AudioClip;
 class Equipment;
 class EquipmentStack;
+class RigidBody;
+class SpriteRenderer;
 class Squad;
 class UnitPosition;
 struct SOTerrainStatsModifier;
@@ -25,7 +31,7 @@ struct SOTerrainStatsModifier;
 ///
 /// The node needs a rigid body, a circle collider, and the children "StartRay", "EndRay" and
 /// "SelectionUnit".
-class Unit final : public Component {
+class Unit final : public Component, public ContactListener {
 public:
     /// Raised after any soldier's OnUnitDeath.
     static Event<> &OnAnyUnitDeath();
@@ -155,21 +161,121 @@ public:
     Node *Shadow() const { return shadow; }
     Node *Arms() const { return arms; }
     Node *Legs() const { return legs; }
-    Node *Helmet() const { return _helmet; }
-    Node *Body() const { return _body; }
-    Node *Shield() const { return _shield; }
-    Node *Weapon() const { return _weapon; }
+    Node *Helmet() const { return helmet.visual; }
+    Node *Body() const { return body.visual; }
+    Node *Shield() const { return shield.visual; }
+    Node *Weapon() const { return weapon.visual; }
     /// Each replaces the picture of one piece.
     void SetHelmet(const EquipmentStack &stack);
     void SetBody(const EquipmentStack &stack);
     void SetShield(const EquipmentStack &stack);
     void SetWeapon(const EquipmentStack &stack);
 
+    void OnAwake() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnFixedStep() override;
+    void OnDisable() override;
+    void OnContactBegin(const Contact &contact) override;
+    void OnContactEnd(const Contact &contact) override;
+
 private:
+    using Clips = std::span<const AudioClip *const>;
+
+    /// One slot of the equipment: its picture, and his own copy of its numbers.
+    struct WornPiece {
+        Ref<Node> visual;
+        Ref<Equipment> equipment;
+    };
+    struct AttackBox {
+        Vec2 center;
+        Vec2 size;
+        float heading;
+    };
+
+    // unit.cpp
+    void StopListeningToSquad();
+    void JumpToSlot();
+    void OnDrawUnitHpChanged(bool drawHp);
+    void OnHealthChanged(bool drawHp);
+    void CheckToUnion();
+    bool InFormation(FormationStats::Formations formation) const;
+
+    // unit_targeting.cpp
+    void SetDistanceLineForAttack();
+    AttackBox PlaceAttackBox();
+    LayerMask EnemyLayers(bool includeFallenUnits) const;
+    bool Reaches(const Unit &other) const;
+    void FindTarget();
+    void AttackTarget();
+    void AddTargettedBy(Unit &unit);
+    void RemoveTagrettedBy(const Unit &unit);
+    void ForgetDistantAttackers();
+
+    // unit_combat.cpp
+    bool InFrontSector(Vec2 point) const;
+    float DamageThroughArmour(Damage damage, bool fromBack) const;
+    bool Blocks() const;
+    void Recover(float seconds);
+    void LeaveSquad();
+    void LateDeath();
+
+    // unit_score.cpp
+    void CountBlockedDamage(float damage) const;
+    void AfterTakingDamage(float damage, const Squad *owner);
+    void CountDeath(const Squad *owner) const;
+    void ShowPopUpTakenDamageText(const std::string &text, bool byPlayer) const;
+
+    // unit_movement.cpp
+    void MovingInRanks();
+    void MovingToTarget();
+    void MovingInPhalanx();
+    void DriveBack(Unit &enemy);
+    void GoTo(Vec2 push);
+    void LookTo(float rotation);
+    void OnPushStart(const Node &other);
+    void ReleaseFromAllies(float seconds);
+    void ForgetDistantAllies();
+    void Squad_OnBeginCharge(const UnitStatsModifier &modifyer);
+    void Squad_OnEndCharge(const UnitStatsModifier &modifyer);
+    void OnChargeHit(const Node &other);
+    void ChargeInto(Unit &other, float momentum);
+    float Deflection(bool outsideFrontSector) const;
+
+    // unit_sounds.cpp
+    void PlayRanningSound();
+    void StopRanningSound();
+    Routine PlayManagedSoundEffectWithDelay(Clips clips);
+    void PlayBlowSound(Clips clips);
+
+    // unit_equipment.cpp
+    void SetEquipment();
+    void Wear(WornPiece &piece, const EquipmentStack &stack, const char *name,
+              const Event<Node &> &changed);
+    void ReplaceVisual(Ref<Node> &visual, const Template &original, const char *name);
+    void CheckEquipment();
+    void SetProperties();
+    void Squad_OnUnitStatsChanged(const UnitStats &oldS, const UnitStats &newS);
+    void OnFormationChanged();
+    void OnReformSquad(FormationStats::Formations newFormation);
+    void RotateBody(float angle);
+    void OnCallApplyModifierToAll(const UnitStatsModifier &modifier);
+    void OnCallRejectModifierToAll(const UnitStatsModifier &modifier);
+    void OnCallApplyTerrainModifierToAll(const SOTerrainStatsModifier *terrain);
+    void OnCallRejectTerrainModifierToAll(const SOTerrainStatsModifier *terrain);
+    void DropEquipment();
+    void OnDropStack(EquipmentStack &stack);
+
+    // What every step and frame reads comes first, and together.
+    Ref<RigidBody> _rigidBody;
     Ref<Unit> target;
-    std::vector<Ref<Unit>> targettedBy;
-    Ref<Node> _helmet, _body, _shield, _weapon;
     float currentSpeed = 100;
+    float currentAttackDeltaTime = 1;
+    float timerForAttack = 0;
+    float timerForFindTarget = 0;
+    float timerForUnion = 0;
+    float timerForCheckEquipment = 0;
+    float _timerForListCheck = 0;
     bool _alive = true;
     bool selected = false;
     bool stanned = false;
@@ -179,6 +285,29 @@ private:
     bool attaking = false;
     bool hit = false;
     bool pushingAlly = false;
+    bool olreadyNotPushingAlly = false;
+    bool _stepsHeard = false;
+    Layer normLayer = Layer::DEFAULT;
+
+    float timerPushingAlly = 0;
+    float timerForLateDeath = 0;
+    float _stunLeft = 0;
+    float chargeRotation = 0;
+    float currentChargeImpact = 0;
+    LayerMask rHitLayerEnemyAll;
+    LayerMask rHitLayerEnemyStaying;
+    Ref<Node> startRay, endRay;
+    std::vector<Ref<Unit>> targettedBy;
+    /// The allies who hold him up.
+    std::vector<Ref<Unit>> pushedUnit;
+
+    WornPiece helmet, body, shield, weapon;
+    Ref<CircleCollider> _collider;
+    Ref<SpriteRenderer> selectionRenderer;
+    std::vector<UnitStatsModifier> statsModifyers;
+    std::vector<const SOTerrainStatsModifier *> terrainStatsModifyers;
+    /// Footstep loops that have yet to start: through water, and on the ground.
+    std::array<RoutineHandle, 2> _pendingSteps;
 };
 
 } // namespace lochos

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 #include <array>
 #include <string_view>
 
 namespace lochos {
-
-struct Sprite;
 
 /// The pictures of one layer of a soldier (a piece of equipment, his arms or his legs) in every
 /// pose. It sits beside the layer's sprite renderer.
@@ -30,10 +29,10 @@ public:
     /// Takes the sprites "soldier/PIECE/POSE".
     explicit UnitAnimation(std::string_view piece);
 
-    const Sprite *Picture(Pose pose) const { return _pictures[static_cast<std::size_t>(pose)]; }
+    Sprite Picture(Pose pose) const { return _pictures[static_cast<std::size_t>(pose)]; }
 
 private:
-    std::array<const Sprite *, POSE_COUNT> _pictures{};
+    std::array<Sprite, POSE_COUNT> _pictures;
 };
 
 } // namespace lochos

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/settings/graphix_settings.h"
+
+namespace lochos {
+
+/// The player's choice of outlines and damage numbers; the defaults where there is no game manager.
+const GraphixSettings &BattleLook();
+
+} // namespace lochos

@@ -1,0 +1,31 @@
+#include "battle/unit/unit_outline.h"
+
+#include "battle/layers.h"
+#include "battle/unit/battle_look.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+
+namespace lochos {
+
+void UnitOutline::OnAwake() { spriteRenderer = &GetNode().Require<SpriteRenderer>(); }
+
+void UnitOutline::ActivateOutline() {
+    // The soldier wakes first.
+    if (!spriteRenderer)
+        return;
+    const auto show = [this](Color color, bool shown) {
+        spriteRenderer->SetColor(color.WithAlpha(shown ? Alpha : 0));
+    };
+    const GraphixSettings &look = BattleLook();
+    const Layer side = GetNode().Parent()->GetLayer();
+    if (side == Layers::ALLY)
+        show(look.AllyOutlineColor(), look.AllyOutline());
+    else if (side == Layers::ENEMY)
+        show(look.EnemyOutlineColor(), look.EnemyOutline());
+    else if (side == Layers::NEUTRAL)
+        show(look.NeutralOutlineColor(), look.NeutralOutline());
+    else
+        show(Colors::WHITE, false);
+}
+
+} // namespace lochos

@@ -1,0 +1,113 @@
+#include "battle/unit/unit.h"
+
+#include "battle/squad/squad.h"
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+namespace lochos {
+
+void Unit::SetDistanceLineForAttack() {
+    // In the phalanx the tip stays as far to the side as RotateBody put it.
+    const Vec2 tip{endRay->LocalPosition().x, stats.attackDistance};
+    endRay->SetLocalPosition(tip);
+    startRay->SetLocalPosition(MoveTowards(tip, Vec2{}, attackLineLength));
+}
+
+Unit::AttackBox Unit::PlaceAttackBox() {
+    SetDistanceLineForAttack();
+    const Vec2 start = GetNode().ToWorld(startRay->LocalPosition());
+    const Vec2 end = GetNode().ToWorld(endRay->LocalPosition());
+    return {(start + end) / 2, {attackLineWidth, attackLineLength}, Bearing(start, end)};
+}
+
+LayerMask Unit::EnemyLayers(bool includeFallenUnits) const {
+    return includeFallenUnits ? rHitLayerEnemyAll : rHitLayerEnemyStaying;
+}
+
+bool Unit::Reaches(const Unit &other) const {
+    return Distance(Position(), other.Position()) <= stats.attackDistance;
+}
+
+Unit *Unit::FindEnemy(bool includeFallenUnits) {
+    const AttackBox box = PlaceAttackBox();
+    const Collider *found =
+        Physics::OverlapBox(box.center, box.size, box.heading, EnemyLayers(includeFallenUnits));
+    return found ? found->GetNode().Get<Unit>() : nullptr;
+}
+
+std::vector<Unit *> Unit::FindEnemyes(bool byWeapon, bool includeFallenUnits) {
+    const LayerMask layers = EnemyLayers(includeFallenUnits);
+    std::vector<Collider *> found;
+    if (byWeapon) {
+        const AttackBox box = PlaceAttackBox();
+        Physics::OverlapBoxAll(box.center, box.size, box.heading, layers, found);
+    } else {
+        Physics::OverlapCircleAll(Position() + GetNode().Up(), _collider->Radius(), layers, found);
+    }
+
+    std::vector<Unit *> enemies;
+    for (const Collider *collider : found)
+        if (Unit *enemy = collider->GetNode().Get<Unit>())
+            enemies.push_back(enemy);
+    return enemies;
+}
+
+void Unit::FindTarget() {
+    if (!squad)
+        return;
+    if (InFormation(FormationStats::Formations::PHALANX)) {
+        // A phalanx strikes whoever stands at its points, marked or not.
+        Unit *enemy = FindEnemy(true);
+        if (!enemy || enemy->IsAlive())
+            SetTarget(enemy);
+    } else if (target) {
+        if (!target->IsAlive() || !target->selected || !Reaches(*target))
+            SetTarget(nullptr);
+    } else if (Unit *enemy = FindEnemy(true); enemy && enemy->selected && enemy->IsAlive()) {
+        SetTarget(enemy);
+    }
+}
+
+void Unit::SetTarget(Unit *newTarget) {
+    if (target)
+        target->RemoveTagrettedBy(*this);
+    if (newTarget)
+        newTarget->AddTargettedBy(*this);
+    target = newTarget;
+}
+
+void Unit::AddTargettedBy(Unit &unit) {
+    if (!squad)
+        return;
+    if (targettedBy.empty())
+        squad->SetTargettedUnitsCount(squad->TargettedUnitsCount() + 1);
+    targettedBy.emplace_back(&unit);
+}
+
+void Unit::RemoveTagrettedBy(const Unit &unit) {
+    if (!squad)
+        return;
+    if (const auto entry = std::ranges::find(targettedBy, &unit, &Ref<Unit>::Get);
+        entry != targettedBy.end())
+        targettedBy.erase(entry);
+    if (targettedBy.empty())
+        squad->SetTargettedUnitsCount(squad->TargettedUnitsCount() - 1);
+}
+
+void Unit::ForgetDistantAttackers() {
+    std::erase_if(targettedBy,
+                  [this](const Unit *attacker) { return !attacker || !attacker->Reaches(*this); });
+}
+
+void Unit::AttackTarget() {
+    if (!target) {
+        SetAttaking(false);
+        return;
+    }
+    target->TakeHitFromUnit(*this);
+    SetAttaking(true);
+    SetHit(true);
+}
+
+} // namespace lochos
