@@ -2,6 +2,7 @@
 
 #include "battle/items/inventory.h"
 #include "battle/squad/modifier_reports.h"
+#include "battle/squad/squad_tuning.h"
 #include "battle/squad/unit_position.h"
 #include "battle/stats/formation_stats.h"
 #include "battle/stats/unit_stats.h"
@@ -29,7 +30,7 @@ struct SOTerrainStatsModifier;
 ///
 /// The node needs the children "Units" and "UnitPositions" (the anchor). The soldiers are made at
 /// the first frame, so a spawner can set the public fields on a fresh clone.
-class Squad final : public Component {
+class Squad final : public Component, public SquadTuning {
 public:
     using UnitFraction = lochos::UnitFraction;
     using Modifiers = std::vector<UnitStatsModifier>;
@@ -62,24 +63,9 @@ public:
     Event<const TerrainModifiers &> OnTerrainModifiersListChanged;
 
     Template unitOriginal;
-    /// Of every soldier, before equipment, formation and modifiers.
-    UnitStats unitStats;
-    int fullSquadUnitCount = 30;
-    /// Slots in a row.
-    int squadLength = 10;
-    /// Soldiers farther than this from the centre are stragglers, and do not move it.
-    float distanceToCenterSquad = 10;
-    /// Bounds of the anchor's turning speed, in degrees a second.
-    float maxRotationSpeed = 50;
-    float minRotationSpeed = 5;
-    float rotationAcuracy = 5;
-    float positionAcuracy = 0.1F;
     /// The formation to start in. Later, use SetCurrentFormation.
     FormationStats::Formations formation = FormationStats::Formations::RANKS;
     UnitFraction fraction = UnitFraction::ALLY;
-    float delayToGetOutOfTheFight = 1;
-    /// How near the centre a marked recruit must be to join.
-    float distanceToUnionWithSquad = 0;
     Inventory inventory;
 
     bool IsPlayerSquad() const { return this == playerSquadInstance; }

@@ -4,6 +4,7 @@
 #include "battle/stats/unit_stats.h"
 #include "battle/stats/unit_stats_modifier.h"
 #include "battle/unit/unit_fraction.h"
+#include "battle/unit/unit_tuning.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/physics/contacts.h"
@@ -31,7 +32,7 @@ struct SOTerrainStatsModifier;
 ///
 /// The node needs a rigid body, a circle collider, and the children "StartRay", "EndRay" and
 /// "SelectionUnit".
-class Unit final : public Component, public ContactListener {
+class Unit final : public Component, public UnitTuning, public ContactListener {
 public:
     /// Raised after any soldier's OnUnitDeath.
     static Event<> &OnAnyUnitDeath();
@@ -56,28 +57,6 @@ public:
     Ref<Node> legs;
     /// What he has now, with his current health. A squad computes them; a recruit's are given.
     UnitStats stats;
-    /// How near his slot counts as standing on it.
-    float movingRange = 1;
-    float rotationRange = 5;
-    /// The box at the tip of his weapon in which he finds enemies.
-    float attackLineLength = 0.5F;
-    float attackLineWidth = 0.2F;
-    /// Seconds of stun.
-    float delayAfterFalling = 3;
-    float delayAfterTakingDamage = 1;
-    float delayAfterPushingAlly = 0.2F;
-    float findTargetDeltaTime = 0.2F;
-    float attacInRanksDeltaTime = 1;
-    float attacInPhalanxDeltaTime = 0.5F;
-    float unionCheckDeltatime = 0.5F;
-    float timeForDeath = 1;
-    /// Whole angles in degrees: within which two allies count as face to face, an ally counts as in
-    /// the way, and a charge strikes.
-    float frontPushingAngleException = 40;
-    float pushingAngle = 40;
-    float chargePpushingAngle = 120;
-    /// How far the rows of a phalanx turn their weapons aside.
-    float weaponAngleDeviation = 10;
     /// Seconds before his timers start, so that a squad does not think all in one frame.
     float delayToFindTargetAndAttack = 0;
 
