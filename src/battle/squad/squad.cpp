@@ -27,7 +27,7 @@ void Squad::OnAwake() {
     _unitsContainer = node.FindChild("Units");
     _unitsContainer->SetLayer(LayerOf(fraction));
     _anchor = node.FindChild("UnitPositions");
-    inventory.SetSquad(this);
+    inventory.squad = this;
     squadRowsMax = fullSquadUnitCount / squadLength;
 }
 
@@ -45,7 +45,7 @@ void Squad::OnStart() {
 
     SetCurrentFormation(formation);
     OnFormationChanged.Raise(currentFormationModifyers);
-    inventory.OnEquipmentChanged.Add(this, [this](const auto &changed) { SetProp(*changed); });
+    inventory.OnEquipmentChanged.Add(this, &Squad::SetProp);
     SetProp(*inventory.Weapon());
 }
 
@@ -120,8 +120,8 @@ void Squad::Death() {
         lineRenderer->Destroy();
 
     if (const GameManager *game = GameManager::Instance(); game && IsPlayerSquad()) {
-        game->Progress().squad->Reset();
-        game->Progress().level->Reset();
+        game->Progress().GetSquad().Reset();
+        game->Progress().Level().Reset();
         GPSWrapper::Achivement::Unlock(GPSConstants::achievement_heroes_never_die);
         GPSWrapper::Achivement::IncrementProgress(GPSConstants::achievement_never_give_up, 1);
     }
@@ -142,22 +142,23 @@ void Squad::Load(const DSPlayerSquad &squadToCopy) {
     inventory.SetFirstConsumable(squadToCopy.FirstConsumable());
     inventory.SetSecondConsumable(squadToCopy.SecondConsumable());
 
+    // The dying would take their share out of the backpack, so it is empty while they go.
+    for (int i = 0; i < inventory.Length(); ++i)
+        inventory.SetCell(i, nullptr);
     const int count = squadToCopy.Count();
-    const std::vector<float> health = squadToCopy.Health();
-    const auto backpack = squadToCopy.GetInventory();
-
     while (UnitCount() > std::max(count, 0))
         unitPositions.front()->GetUnit()->Death(true);
     while (UnitCount() < count)
         CreateUnit(UnitCount());
 
     const std::vector<Ref<Unit>> units = Units();
+    const std::vector<float> health = squadToCopy.Health();
     for (std::size_t i = 0; i < std::min(units.size(), health.size()); ++i)
         units[i]->SetHealth(health[i]);
 
-    // Last, because the dying take their share out of the backpack.
-    for (int i = 0; i < inventory.Length(); ++i)
-        inventory.SetCell(i, i < std::ssize(backpack) ? backpack[i] : nullptr);
+    const DSPlayerSquad::Backpack &backpack = squadToCopy.GetInventory();
+    for (int i = 0; i < inventory.Length() && i < std::ssize(backpack); ++i)
+        inventory.SetCell(i, backpack[i].get());
 }
 
 } // namespace lochos

@@ -29,14 +29,6 @@ struct LastRow {
     int indent;
 };
 
-FormationStats StatsOf(FormationStats::Formations formation) {
-    if (formation == PHALANX)
-        return FormationStats::Phalanx();
-    if (formation == RISEDSHIELDS)
-        return FormationStats::RisedShields();
-    return FormationStats::Ranks();
-}
-
 } // namespace
 
 const std::string *Squad::RefusalOf(FormationStats::Formations wanted) const {
@@ -59,7 +51,7 @@ void Squad::SetCurrentFormation(FormationStats::Formations value) {
     else if (IsPlayerSquad() && Toast::Instance())
         Toast::Instance()->Show(*refusal, Toast::ToastLifetime::MEDIUM);
 
-    currentFormationModifyers = StatsOf(formation);
+    currentFormationModifyers = FormationStats::Of(formation);
     CalcSpeed();
     ReformSquad(flipRotation);
     if (formation != old)

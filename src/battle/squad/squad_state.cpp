@@ -2,14 +2,13 @@
 
 #include "battle/orders/squad_mask.h"
 #include "battle/squad/achivement_stand_to_the_last.h"
-#include "battle/stats/so_terrain_stats_modifier.h"
-#include "battle/unit/battle_sounds.h"
+#include "battle/stats/terrain_modifier.h"
 #include "battle/unit/unit.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "ui/sound/sound_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace lochos {
@@ -24,13 +23,28 @@ template <class List, class Value> bool Contains(const List &list, const Value &
     return std::ranges::find(list, value) != list.end();
 }
 
+// There is one war cry, and it sounds at the player's squad whoever charges.
+void PlayWarCry() {
+    constexpr int PRIORITY = 10000;
+    constexpr float EVERY_FRAME = 0.000001F;
+    SoundManager *sound = SoundManager::Instance();
+    const Squad *player = Squad::playerSquadInstance;
+    if (sound && player)
+        sound->PlayManagedSound(player, &player->PositionsTransform(),
+                                {sound->SoundClipsContainer().FX().charge, false, 0.5F},
+                                SoundType::FX, PRIORITY, 1, EVERY_FRAME);
+}
+
+void StopWarCry(float fade) {
+    if (SoundManager *sound = SoundManager::Instance(); sound && Squad::playerSquadInstance)
+        sound->StopPlayingManagedSound(Squad::playerSquadInstance, SoundType::FX, fade);
+}
+
 } // namespace
 
 UnitStats Squad::StatsUnder(const Modifiers &modifiers, const TerrainModifiers &terrains) const {
     constexpr auto APPLY = UnitStatsModifier::UseType::APPLY;
-    const std::array pieces{inventory.Helmet()->equipmentStats, inventory.Body()->equipmentStats,
-                            inventory.Shield()->equipmentStats, inventory.Weapon()->equipmentStats};
-    UnitStats stats = UnitStats::CalcStats(unitStats, pieces, currentFormationModifyers);
+    UnitStats stats = UnitStats::CalcStats(unitStats, inventory.WornStats(), currentFormationModifyers);
     for (const UnitStatsModifier &modifier : modifiers)
         stats = UnitStats::ModifyStats(stats, modifier, APPLY);
     for (const SOTerrainStatsModifier *terrain : terrains)
@@ -104,16 +118,16 @@ void Squad::Charge(const UnitStatsModifier &modifyer, float duration) {
 Routine Squad::WaitForEndGharge(UnitStatsModifier modifyer, float duration) {
     OnBeginCharge.Raise(modifyer);
     charging = true;
-    BattleSounds::PlayWarCry();
+    PlayWarCry();
 
     if (duration > CHARGE_SOUND_FADE)
         co_await WaitSeconds(duration - CHARGE_SOUND_FADE);
-    BattleSounds::StopWarCry(CHARGE_SOUND_FADE);
+    StopWarCry(CHARGE_SOUND_FADE);
     co_await WaitSeconds(std::min(duration, CHARGE_SOUND_FADE));
 
     OnEndCharge.Raise(modifyer);
     charging = false;
-    BattleSounds::StopWarCry(0);
+    StopWarCry(0);
 }
 
 int Squad::UnitCountToApplyModifier() const {

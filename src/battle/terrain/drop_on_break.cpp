@@ -1,6 +1,6 @@
 #include "battle/terrain/drop_on_break.h"
 
-#include "battle/ai/spawner_assets.h"
+#include "battle/ai/level_tables.h"
 #include "battle/items/equipment_stack.h"
 #include "battle/items/money.h"
 #include "battle/terrain/droping_items_manager.h"
@@ -38,7 +38,7 @@ void DropIemsOnBreakDurabilityable::GiveMoney() const {
     if (!money)
         return;
     int amount = moneyCount->CountByLevel();
-    if (money->currency == DSPlayerScore::Currency::GOLD)
+    if (money->currency == Currency::GOLD)
         amount = std::abs(amount) >= SILVER_IN_GOLD ? amount / SILVER_IN_GOLD : 1;
     money->Use(amount, true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/stats/unit_stats.h"
+#include "battle/stats/damage.h"
 #include "engine/physics/contacts.h"
 
 namespace lochos {

@@ -1,6 +1,5 @@
 #include "battle/unit/battle_look.h"
 
-#include "data/settings/settings.h"
 #include "level/flow/game_manager.h"
 
 namespace lochos {
@@ -8,7 +7,7 @@ namespace lochos {
 const GraphixSettings &BattleLook() {
     static const GraphixSettings DEFAULTS;
     const GameManager *game = GameManager::Instance();
-    return game ? *game->GetSettings().graphixSettings : DEFAULTS;
+    return game ? game->GetSettings().graphixSettings : DEFAULTS;
 }
 
 } // namespace lochos

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/settings/graphix_settings.h"
+#include "data/settings/settings.h"
 
 namespace lochos {
 

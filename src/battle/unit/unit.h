@@ -11,7 +11,6 @@
 #include "engine/scene/template.h"
 
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -159,7 +158,8 @@ public:
     void OnContactEnd(const Contact &contact) override;
 
 private:
-    using Clips = std::span<const AudioClip *const>;
+    /// The sets of clips in the sound container.
+    enum class Sound { takeDamage, takeHit, blockHit, missHit, walkGrass, walkDirt, walkWater };
 
     /// One slot of the equipment: its picture, and his own copy of its numbers.
     struct WornPiece {
@@ -222,10 +222,12 @@ private:
     float Deflection(bool outsideFrontSector) const;
 
     // unit_sounds.cpp
+    static const AudioClip *PickClip(Sound sound);
     void PlayRanningSound();
     void StopRanningSound();
-    Routine PlayManagedSoundEffectWithDelay(Clips clips);
-    void PlayBlowSound(Clips clips);
+    Routine PlayManagedSoundEffectWithDelay(Sound sound);
+    Routine PlaySoundEffectWithDelay(Sound sound, Vec2 position);
+    void PlayBlowSound(Sound sound);
 
     // unit_equipment.cpp
     void SetEquipment();

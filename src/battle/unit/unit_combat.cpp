@@ -3,7 +3,6 @@
 #include "battle/items/equipment.h"
 #include "battle/squad/squad.h"
 #include "battle/terrain/droping_items_manager.h"
-#include "battle/unit/battle_sounds.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 
@@ -58,14 +57,14 @@ void Unit::TakeHitFromUnit(Unit &enemy) {
 
     if (!Chance(enemy.stats.attack)) {
         if (Chance(MISS_SOUND_CHANCE))
-            PlayBlowSound(BattleSounds::Miss());
+            PlayBlowSound(Sound::missHit);
         return;
     }
 
     const bool inFront = InFrontSector(enemy.Position());
     const float damage = DamageThroughArmour(enemy.stats.damage, !inFront);
     if (inFront && Blocks()) {
-        PlayBlowSound(BattleSounds::Block());
+        PlayBlowSound(Sound::blockHit);
         CountBlockedDamage(damage);
     } else {
         TakeDamage(damage, enemy.squad);
@@ -101,8 +100,8 @@ void Unit::TakeHit(Damage damage, bool fromBack, Squad *owner) {
 void Unit::TakeDamage(float damage, Squad *owner) {
     if (!_alive)
         return;
-    PlayBlowSound(BattleSounds::Hit());
-    PlayBlowSound(BattleSounds::Cry());
+    PlayBlowSound(Sound::takeHit);
+    PlayBlowSound(Sound::takeDamage);
     const float taken = std::min(damage, stats.health);
     SetHealth(stats.health - taken);
     AfterTakingDamage(taken, owner);

@@ -2,7 +2,7 @@
 
 #include "battle/items/equipment.h"
 #include "battle/squad/squad.h"
-#include "battle/stats/so_terrain_stats_modifier.h"
+#include "battle/stats/terrain_modifier.h"
 #include "battle/terrain/droping_items_manager.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
@@ -171,15 +171,15 @@ void Unit::DropEquipment() {
     // The backpack is shared: he carried a piece of every stack that has one for each man.
     Inventory &inventory = squad->inventory;
     for (int i = 0; i < inventory.Length(); ++i)
-        if (const auto &cell = inventory[i]; cell && cell->count >= squad->UnitCount())
+        if (const auto &cell = inventory[i]; cell && cell->Count() >= squad->UnitCount())
             OnDropStack(*cell);
 }
 
 void Unit::OnDropStack(EquipmentStack &stack) {
-    if (stack.count <= 0)
+    if (stack.Count() <= 0)
         return;
     stack.PopItems(1);
-    const EquipmentStack piece(stack.equipmentMainProperties, stack.equipmentStats, 1);
+    const EquipmentStack piece(stack, 1);
     DropingItemsManager::Instance()->DropEquipment(piece, GetNode());
 }
 

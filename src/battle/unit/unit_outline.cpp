@@ -19,11 +19,11 @@ void UnitOutline::ActivateOutline() {
     const GraphixSettings &look = BattleLook();
     const Layer side = GetNode().Parent()->GetLayer();
     if (side == Layers::ALLY)
-        show(look.AllyOutlineColor(), look.AllyOutline());
+        show(look.AllyOutlineColor, look.AllyOutline);
     else if (side == Layers::ENEMY)
-        show(look.EnemyOutlineColor(), look.EnemyOutline());
+        show(look.EnemyOutlineColor, look.EnemyOutline);
     else if (side == Layers::NEUTRAL)
-        show(look.NeutralOutlineColor(), look.NeutralOutline());
+        show(look.NeutralOutlineColor, look.NeutralOutline);
     else
         show(Colors::WHITE, false);
 }

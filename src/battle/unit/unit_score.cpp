@@ -30,11 +30,9 @@ void Unit::AfterTakingDamage(float damage, const Squad *owner) {
     if (!_alive)
         CountDeath(owner);
 
-    if (IsPlayers(owner) && !IsPlayers(squad) && GameManager::ActiveScene() == SceneIndex::LEVEL) {
-        auto &earned = *GameManager::Instance()->Progress().score->tempExpirience;
-        earned.SetValue(earned.Value() + std::trunc(damage));
-    }
-    if (BattleLook().ShowDamage())
+    if (IsPlayers(owner) && !IsPlayers(squad) && GameManager::ActiveScene() == SceneIndex::LEVEL)
+        GameManager::Instance()->Progress().Score().tempExpirience.Add(std::trunc(damage));
+    if (BattleLook().ShowDamage)
         ShowPopUpTakenDamageText(FormatNumber(damage, "0.##"), IsPlayers(owner));
 }
 
@@ -54,13 +52,13 @@ void Unit::CountDeath(const Squad *owner) const {
 void Unit::ShowPopUpTakenDamageText(const std::string &text, bool byPlayer) const {
     PopUpTextController *texts = PopUpTextController::Instance();
     const GraphixSettings &look = BattleLook();
-    if (!texts || !look.ShowDamage())
+    if (!texts || !look.ShowDamage)
         return;
     const bool enemy =
         LayerMask{Layers::ENEMY, Layers::FALLEN_ENEMY}.Contains(GetNode().GetLayer());
-    const Color color = enemy      ? look.DamageToEnemyColor()
-                        : byPlayer ? look.FrieldlyDamageColor()
-                                   : look.DamageToAllyColor();
+    const Color color = enemy      ? look.DamageToEnemyColor
+                        : byPlayer ? look.FrieldlyDamageColor
+                                   : look.DamageToAllyColor;
     texts->AddTextLabel(text, Position(), {.startColor = color, .endColor = color.WithAlpha(0.5F)});
 }
 
