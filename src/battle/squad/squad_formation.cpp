@@ -64,9 +64,9 @@ void Squad::SetCurrentFormation(FormationStats::Formations value) {
 void Squad::SetProp(const EquipmentStack &newEquipment) {
     CalcSpeed();
     const EquipmentStats &piece = newEquipment.equipmentStats;
-    const bool lostRaisedShield =
-        formation == RISEDSHIELDS && piece.type == EquipmentStats::TypeOfEquipment::SHIELD &&
-        piece.empty;
+    const bool lostRaisedShield = formation == RISEDSHIELDS &&
+                                  piece.type == EquipmentStats::TypeOfEquipment::SHIELD &&
+                                  piece.empty;
     if (lostRaisedShield || !inventory.Weapon()->equipmentStats.canReformToFhalanx)
         SetCurrentFormation(RANKS);
 }

@@ -44,7 +44,8 @@ void StopWarCry(float fade) {
 
 UnitStats Squad::StatsUnder(const Modifiers &modifiers, const TerrainModifiers &terrains) const {
     constexpr auto APPLY = UnitStatsModifier::UseType::APPLY;
-    UnitStats stats = UnitStats::CalcStats(unitStats, inventory.WornStats(), currentFormationModifyers);
+    UnitStats stats =
+        UnitStats::CalcStats(unitStats, inventory.WornStats(), currentFormationModifyers);
     for (const UnitStatsModifier &modifier : modifiers)
         stats = UnitStats::ModifyStats(stats, modifier, APPLY);
     for (const SOTerrainStatsModifier *terrain : terrains)
@@ -100,7 +101,8 @@ Routine Squad::OlreadyNotInFight(float duration) {
 // The soldiers keep both counts by adding and subtracting, which lets them drift.
 Routine Squad::CheckFightCounts() {
     const auto count = [this](auto counts) {
-        return static_cast<int>(std::ranges::count_if(unitPositions, counts, &UnitPosition::GetUnit));
+        return static_cast<int>(
+            std::ranges::count_if(unitPositions, counts, &UnitPosition::GetUnit));
     };
     for (;;) {
         co_await WaitSeconds(RECOUNT_PERIOD);
@@ -131,7 +133,8 @@ Routine Squad::WaitForEndGharge(UnitStatsModifier modifyer, float duration) {
 }
 
 int Squad::UnitCountToApplyModifier() const {
-    return std::max(1, RoundToInt(static_cast<float>(UnitCount()) * percentUnitCountToApplyModifier));
+    return std::max(1,
+                    RoundToInt(static_cast<float>(UnitCount()) * percentUnitCountToApplyModifier));
 }
 
 void Squad::UnitModifierAdded(const UnitStatsModifier &modifier) {

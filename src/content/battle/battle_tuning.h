@@ -17,7 +17,9 @@ struct BattleTuning {
             field("radius", self.radius);
             field("linearDamping", self.linearDamping);
         }
-        void AfterRead() const { Check(radius > 0 && radius < 0.5F, "a soldier must fit his slot"); }
+        void AfterRead() const {
+            Check(radius > 0 && radius < 0.5F, "a soldier must fit his slot");
+        }
     };
 
     /// What a squad wears until it is given something else.

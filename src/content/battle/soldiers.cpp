@@ -62,7 +62,8 @@ void SoldierRecipe::operator()(Node &node) const {
     shadow.SetUpright(true);
     unit.shadow = &shadow.GetNode();
     AddMark(node, "SelectionUnit", "soldier/ring", RING).GetNode().SetActive(false);
-    auto &outline = AddMark(node, "Outline", "soldier/outline", OUTLINE).GetNode().Add<UnitOutline>();
+    auto &outline =
+        AddMark(node, "Outline", "soldier/outline", OUTLINE).GetNode().Add<UnitOutline>();
 
     node.Add<SortingGroup>();
     node.Add<UnitAnimationController>().underlayerOutline = &outline;

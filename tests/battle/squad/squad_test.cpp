@@ -1,0 +1,128 @@
+#include "../battle_fixture.h"
+
+#include "battle/squad/achivement_stand_to_the_last.h"
+#include "data/progress/player_squad.h"
+#include "data/progress/trained_stats.h"
+
+namespace lochos::test {
+namespace {
+
+using SquadState = BattleFixture;
+
+TEST_F(SquadState, AModifierAppliesToAllOnceAFifthReportIt) {
+    for (const auto &[count, needed] : {std::pair{30, 6}, {13, 3}, {12, 2}, {2, 1}}) {
+        Squad &squad = Muster({.position = {20.0F * static_cast<float>(count), 0}, .count = count});
+        const auto units = squad.Units();
+        const float speed = units.back()->Stats().speed;
+        for (int i = 0; i < needed; ++i) {
+            EXPECT_TRUE(squad.StatsModifiers().empty());
+            units[i]->AddStatsModifyer(ChargeModifier());
+        }
+        EXPECT_FLOAT_EQ(units.back()->Stats().speed, speed * 1.6F);
+        EXPECT_FLOAT_EQ(squad.CurrentSpeed(), speed * 0.16F);
+
+        units[0]->RemoveStatsModifyer(ChargeModifier());
+        EXPECT_TRUE(squad.StatsModifiers().empty());
+        EXPECT_FLOAT_EQ(units.back()->Stats().speed, speed);
+    }
+}
+
+TEST_F(SquadState, TheFightEndsAfterAQuietSecondAndTheKillCountWithIt) {
+    Squad &squad = Muster({.count = 5, .player = true});
+    Soldier({.side = ENEMY, .position = {50, 0}}).TakeDamage(1000, &squad);
+
+    for (int i = 0; i < 2; ++i) {
+        squad.SetAttakingUnitsCount(1);
+        app.Frames();
+        squad.SetAttakingUnitsCount(0);
+        app.Seconds(0.8F);
+        EXPECT_TRUE(squad.InFight());
+    }
+    EXPECT_EQ(*AchivementStandToTheLast::killsCount, 1);
+    app.Seconds(0.3F);
+    EXPECT_FALSE(squad.InFight());
+    EXPECT_EQ(*AchivementStandToTheLast::killsCount, 0);
+}
+
+TEST_F(SquadState, ThereIsOnePlayersSquadAndItGoesWithItsLastMan) {
+    const Ref squad = &Muster({.count = 2, .player = true});
+    Node &second = Node::Create("Second");
+    second.SetTag("Player");
+    const Ref secondRef = &second;
+    second.Add<Squad>();
+    EXPECT_FALSE(secondRef);
+
+    std::vector<int> heard;
+    squad->OnSquadDestroy.Add(&app, [&] { heard.push_back(-1); });
+    squad->OnUitCountChanged.Add(&app, [&](int count) { heard.push_back(count); });
+    for (Unit *unit : squad->Units())
+        unit->TakeDamage(1000, nullptr);
+    EXPECT_EQ(heard, (std::vector{1, -1, 0}));
+    EXPECT_EQ(squad->SquadHealth(), 0);
+
+    app.Seconds(2);
+    EXPECT_FALSE(Squad::playerSquadInstance);
+    EXPECT_EQ(DropingItemsManager::DeatUnitsContainer().ChildCount(), 2);
+}
+
+TEST_F(SquadState, LoadingGivesTheSavedMenAndLeavesTheBackpackAsSaved) {
+    for (const int saved : {3, 12}) {
+        Squad &squad = Muster({.position = {20.0F * static_cast<float>(saved), 0}, .count = 8});
+        const EquipmentStack spare = Pieces("weapon_knife", 20);
+        const EquipmentStack scutum = Pieces("shield_scutum");
+        Inventory carried;
+        carried.weapon = &Item::Load<Equipment>("weapon_kopis");
+        carried.SetShield(&scutum);
+        carried.SetCell(1, &spare);
+        std::vector<float> health(saved, 40);
+        health[1] = 15;
+        DSPlayerSquad record;
+        record.SetSquadValues(carried, health);
+
+        squad.Load(record);
+        app.Seconds(1);
+        ASSERT_EQ(squad.UnitCount(), saved);
+        EXPECT_EQ(squad.Units()[1]->Health(), 15);
+        EXPECT_EQ(squad.SquadHealth(), 40.0F * static_cast<float>(saved) - 25);
+        EXPECT_EQ(squad.inventory[1]->Count(), 20);
+        EXPECT_TRUE(
+            squad.Units()[0]->Shield()->Require<Equipment>().stats.Equals(scutum.equipmentStats));
+    }
+}
+
+TEST_F(SquadState, TrainingKeepsEachMansShareOfHisHealth) {
+    Squad &squad = Muster({.count = 2});
+    squad.Units()[0]->SetHealth(50);
+    DSUnitStats trained;
+    trained.health.SetValue(120);
+    squad.SetUnitsStats(trained);
+    EXPECT_EQ(squad.Units()[0]->Health(), 60);
+    EXPECT_EQ(squad.SquadHealth(), 180);
+}
+
+TEST_F(SquadState, AMarkedRecruitJoinsRanksThatHaveRoom) {
+    Squad &squad = Muster({.count = 10, .player = true});
+    Unit &near = SpawnRecruit({0, 5});
+    Unit &unmarked = SpawnRecruit({2, 5});
+    Unit &far = SpawnRecruit({0, 40});
+    near.SetSelected(true);
+    far.SetSelected(true);
+    app.Seconds(2);
+    EXPECT_FALSE(near.squad) << "the squad is full";
+
+    squad.SetCurrentFormation(PHALANX);
+    squad.Units()[0]->Death(true);
+    squad.Units()[0]->Death(true);
+    app.Seconds(2);
+    EXPECT_FALSE(near.squad) << "the squad is in phalanx";
+
+    squad.SetCurrentFormation(RANKS);
+    app.Seconds(2);
+    EXPECT_EQ(squad.Units().back().Get(), &near);
+    EXPECT_EQ(near.GetNode().GetLayer(), Layers::ALLY);
+    EXPECT_EQ(near.Stats().attackDistance, squad.GetUnitStats().attackDistance);
+    EXPECT_FALSE(unmarked.squad || far.squad);
+}
+
+} // namespace
+} // namespace lochos::test

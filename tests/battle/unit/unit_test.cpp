@@ -1,0 +1,246 @@
+#include "../battle_fixture.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <cmath>
+
+namespace lochos::test {
+namespace {
+
+using Soldiers = BattleFixture;
+
+/// The share of many attempts that took health off him.
+float HurtShare(Unit &unit, const std::function<void()> &attempt) {
+    constexpr int ATTEMPTS = 4000;
+    int hurt = 0;
+    for (int i = 0; i < ATTEMPTS; ++i) {
+        unit.SetHealth(100);
+        attempt();
+        hurt += unit.Health() < 100 ? 1 : 0;
+    }
+    return static_cast<float>(hurt) / ATTEMPTS;
+}
+
+std::string PoseOf(const Node &layer) {
+    const std::string &key = layer.Require<SpriteRenderer>().GetSprite().Key();
+    return key.substr(key.rfind('/') + 1);
+}
+
+TEST_F(Soldiers, ArmourStopsAllButThePiercingPartAndAShieldOnlyFromTheFront) {
+    Unit &unit = Soldier();
+    unit.Shield()->Require<Equipment>().stats.armour = 5;
+    struct Case {
+        Damage damage;
+        float armour;
+        bool fromBack;
+        float taken;
+    };
+    for (const Case &c :
+         {Case{{10, 2}, 8, false, 4}, {{10, 2}, 8, true, 9}, {{3, 2}, 20, true, 2}}) {
+        unit.SetHealth(100);
+        unit.stats.armour = c.armour;
+        unit.TakeHit(c.damage, c.fromBack, nullptr);
+        EXPECT_EQ(100 - unit.Health(), c.taken);
+    }
+}
+
+TEST_F(Soldiers, OnlyAStandingManBlocksAndOnlyInFront) {
+    struct Case {
+        const char *name;
+        FormationStats::Formations formation;
+        float attackerAhead;
+        bool busy, fallen;
+        float blocked;
+    };
+    const Case cases[] = {
+        {"idle", RANKS, 9, false, false, 0.7F},     {"busy", RANKS, 9, true, false, 0.455F},
+        {"phalanx", PHALANX, 9, true, false, 0.7F}, {"behind", PHALANX, -9, false, false, 0},
+        {"fallen", RANKS, 9, false, true, 0},
+    };
+    float x = 0;
+    for (const Case &c : cases) {
+        x += 50;
+        Unit &struck = Soldier({.position = {x, 0}, .formation = c.formation});
+        Unit &enemy = Soldier({.side = ENEMY, .position = {x, c.attackerAhead}});
+        enemy.stats.attack = 0.9F;
+        struck.stats.defence = 0.7F;
+        struck.stats.defenceGoingThrough = 0.5F;
+        if (c.fallen)
+            struck.FallDown();
+        const float hurt = HurtShare(struck, [&] {
+            struck.SetTarget(c.busy ? &enemy : nullptr);
+            struck.TakeHitFromUnit(enemy);
+        });
+        EXPECT_NEAR(hurt, 0.9F * (1 - c.blocked), 0.03F) << c.name;
+    }
+}
+
+TEST_F(Soldiers, AShieldStopsMissilesFromTheFrontAndTwiceAsManyWhenRaised) {
+    Unit &unit = Soldier();
+    const float shield = Pieces("shield_hoplon").equipmentStats.MissileBlock();
+    const auto shotFrom = [&](float y) {
+        return HurtShare(unit, [&] { unit.TakeHitFromArrow({10, 2}, {0, y}, nullptr); });
+    };
+    EXPECT_NEAR(shotFrom(20), 1 - shield / 2, 0.03F);
+    EXPECT_EQ(shotFrom(-20), 1);
+    unit.squad->SetCurrentFormation(RISEDSHIELDS);
+    EXPECT_NEAR(shotFrom(20), 1 - shield, 0.03F);
+    EXPECT_EQ(shotFrom(-20), 1);
+}
+
+TEST_F(Soldiers, RanksStrikeOnlyMarkedEnemiesAndAPhalanxAnyone) {
+    Unit &unit = Soldier();
+    Unit &enemy = Soldier({.side = ENEMY, .position = {0, unit.Stats().attackDistance - 0.1F}});
+    app.Seconds(0.5F);
+    EXPECT_EQ(unit.Target(), nullptr);
+    enemy.SetSelected(true);
+    app.Seconds(0.3F);
+    EXPECT_EQ(unit.Target(), &enemy);
+    EXPECT_TRUE(enemy.squad->InFight());
+
+    enemy.SetSelected(false);
+    unit.squad->SetCurrentFormation(PHALANX);
+    unit.TargetMovePositionObject->GetNode().SetPosition({});
+    unit.SetTarget(nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return unit.Target() == &enemy; }, 1));
+    enemy.TakeDamage(1000, nullptr);
+    EXPECT_EQ(unit.Target(), nullptr);
+}
+
+TEST_F(Soldiers, ABlowStunsRanksButNotAPhalanxAndNoStunIsExtended) {
+    Unit &pikeman = Soldier({.position = {20, 0}, .formation = PHALANX});
+    pikeman.TakeDamage(1, nullptr);
+    EXPECT_FALSE(pikeman.Stanned());
+
+    Unit &unit = Soldier();
+    unit.TakeDamage(1, nullptr);
+    unit.FallDown();
+    EXPECT_EQ(unit.GetNode().GetLayer(), Layers::FALLEN_ALLY);
+    app.Seconds(unit.delayAfterTakingDamage - 0.1F);
+    EXPECT_TRUE(unit.Stanned());
+    app.Seconds(0.2F);
+    EXPECT_FALSE(unit.Stanned() || unit.Fallen());
+    EXPECT_EQ(unit.GetNode().GetLayer(), Layers::ALLY);
+}
+
+TEST_F(Soldiers, OneWhoWasHiddenWhileDownGetsUpAgain) {
+    Unit &unit = Soldier({.side = ENEMY});
+    unit.FallDown();
+    unit.squad->UnitsContainer().SetActive(false);
+    app.Seconds(5);
+    unit.squad->UnitsContainer().SetActive(true);
+    app.Seconds(unit.delayAfterFalling + 0.1F);
+    EXPECT_FALSE(unit.Stanned() || unit.Fallen());
+}
+
+TEST_F(Soldiers, TheDeadDropTheirKitAndTheirShareOfTheBackpackOnce) {
+    Squad &squad = Muster({.count = 10});
+    const int counts[] = {12, 10, 9};
+    for (int i = 0; i < 3; ++i) {
+        const EquipmentStack stack = Pieces("weapon_knife", counts[i]);
+        squad.inventory.SetCell(i, &stack);
+    }
+    const Ref<Unit> unit = squad.Units()[0];
+    const Ref corpse = &unit->GetNode();
+    const Ref shield = unit->Shield();
+    unit->TakeDamage(1000, nullptr);
+    unit->SetHealth(0);
+
+    EXPECT_EQ(DroppedCount(), 4) << "shield, spear and two knives";
+    EXPECT_EQ(squad.inventory[0]->Count(), 11);
+    EXPECT_EQ(squad.inventory[1]->Count(), 9);
+    EXPECT_EQ(squad.inventory[2]->Count(), 9);
+    EXPECT_EQ(squad.SquadHealth(), 900);
+
+    app.Seconds(unit->timeForDeath + 0.1F);
+    EXPECT_FALSE(unit || corpse->Get<Collider>() || shield->Get<Item>());
+    EXPECT_TRUE(PoseOf(*shield).starts_with("death"));
+}
+
+TEST_F(Soldiers, NewEquipmentIsWornWithinHalfASecondAndWoundsStay) {
+    Unit &unit = Soldier();
+    unit.SetHealth(30);
+    const Ref oldWeapon = unit.Weapon();
+    const EquipmentStack sword = Pieces("weapon_kopis");
+    unit.squad->inventory.SetWeapon(&sword);
+    app.Seconds(0.6F);
+
+    EXPECT_FALSE(oldWeapon);
+    EXPECT_EQ(unit.Stats().damage, sword.equipmentStats.Damag());
+    EXPECT_EQ(unit.Health(), 30);
+    EXPECT_EQ(unit.Arms()->Require<SpriteRenderer>().GetSprite().Key(),
+              "soldier/arms_with_sword/rnk_idle");
+}
+
+TEST_F(Soldiers, ThePoseFollowsFormationAndStateButNotWhileHeIsDown) {
+    Unit &unit = Soldier();
+    Squad &squad = *unit.squad;
+    squad.SetInFight(true);
+    EXPECT_EQ(PoseOf(*unit.Weapon()), "rnk_fight");
+    unit.SetRunning(true);
+    EXPECT_EQ(PoseOf(*unit.Legs()), "rnk_run");
+    unit.SetCharging(true);
+    EXPECT_EQ(PoseOf(*unit.Weapon()), "rnk_fight");
+
+    unit.FallDown();
+    squad.SetCurrentFormation(PHALANX);
+    EXPECT_EQ(PoseOf(*unit.Shield()), "fallen");
+    EXPECT_FALSE(unit.Shadow()->IsActive());
+    unit.StandUp();
+    EXPECT_EQ(PoseOf(*unit.Shield()), "phx_idle");
+    EXPECT_EQ(unit.GetNode().Require<SortingGroup>().GetSortingLayer(), SortingLayer::Unit);
+}
+
+TEST_F(Soldiers, AChargeThrowsMenDownUntilItsImpactIsSpent) {
+    Unit &charger = Soldier();
+    std::vector<Unit *> enemies;
+    for (const float y : {4.0F, 7.0F, 10.0F})
+        enemies.push_back(&Soldier({.side = ENEMY, .position = {0, y}}));
+    for (Unit *enemy : enemies)
+        enemy->stats.chargeDeflect = 0.4F;
+    charger.stats.chargeImpact = 1;
+    charger.squad->Charge({}, 10);
+
+    ASSERT_TRUE(app.RunUntil([&] { return !charger.Charging(); }, 5));
+    EXPECT_TRUE(enemies[1]->Fallen());
+    EXPECT_LT(enemies[0]->Health(), 100);
+    EXPECT_LT(enemies[1]->Health(), 100);
+    EXPECT_EQ(enemies[2]->Health(), 100);
+}
+
+TEST_F(Soldiers, AChargeEndsOnAWallAndOnThePointsOfAPhalanx) {
+    AddWall({0, 6}, {10, 1});
+    Unit &atWall = Soldier();
+    Unit &atPoints = Soldier({.position = {50, 0}});
+    Unit &pikeman =
+        Soldier({.side = ENEMY, .position = {50, 8}, .heading = 180, .formation = PHALANX});
+    atWall.squad->Charge({}, 10);
+    atPoints.squad->Charge({}, 10);
+
+    ASSERT_TRUE(app.RunUntil([&] { return !atWall.Charging() && !atPoints.Charging(); }, 4));
+    EXPECT_TRUE(atWall.Fallen());
+    EXPECT_LT(atWall.Health(), 100);
+    EXPECT_LT(atPoints.Health(), 100);
+    EXPECT_EQ(pikeman.Health(), 100);
+}
+
+TEST_F(Soldiers, NoMassAndNoSpeedLeaveEveryNumberFinite) {
+    Squad &squad = SpawnSquad({.count = 1, .shield = "shield_none"});
+    squad.unitStats.speed = 0;
+    squad.unitStats.equipmentMass = -static_cast<float>(Pieces("weapon_doru").equipmentStats.mass);
+    app.Frames(2);
+    Unit &unit = *squad.Units()[0];
+    ASSERT_EQ(unit.Stats().equipmentMass, 0);
+
+    squad.Charge({}, 2);
+    AddWall(unit.Position() + Vec2{0, 1}, {10, 0.5F});
+    unit.GetNode().Require<RigidBody>().SetVelocity({0, 10});
+    app.Seconds(1);
+    EXPECT_TRUE(unit.Fallen());
+    EXPECT_EQ(unit.Health(), 100);
+    EXPECT_TRUE(std::isfinite(unit.Position().LengthSquared()));
+}
+
+} // namespace
+} // namespace lochos::test
