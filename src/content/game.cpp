@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/battle/battle_content.h"
 #include "content/blocks/map_blocks.h"
 #include "content/common/common_scene.h"
 #include "content/items/items.h"
@@ -10,6 +11,7 @@ namespace lochos {
 
 void RegisterResources() {
     RegisterItems();
+    RegisterBattle();
     RegisterCommonResources();
     RegisterMapBlocks();
     RegisterServiceScreens();
