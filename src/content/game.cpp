@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/battle/battle_content.h"
+#include "content/battle/testing_level.h"
 #include "content/blocks/map_blocks.h"
 #include "content/common/common_scene.h"
 #include "content/items/items.h"
@@ -20,7 +21,8 @@ void RegisterResources() {
 std::vector<SceneDefinition> GameScenes() {
     const SceneDefinition empty{"Empty", [](Node &root) { AddCommonScene(root); }};
     return {
-        StartScene(),   MainMenuScene(),
+        StartScene(),
+        MainMenuScene(),
         empty, // JOIN(market): MARKET
 
         empty, // JOIN(level): LEVEL
@@ -30,7 +32,7 @@ std::vector<SceneDefinition> GameScenes() {
         empty, // JOIN(tutorial): LEVEL_TUTORIAL_2
         empty, // JOIN(tutorial): LEVEL_TUTORIAL_3
 
-        empty, // JOIN(battle): TESTING_LEVEL
+        TestingLevelScene(),
     };
 }
 

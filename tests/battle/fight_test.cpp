@@ -65,7 +65,8 @@ TEST(Fight, APhalanxBeatsRanksFromTheFrontAndLosesWhenTakenFromBehind) {
 TEST(Fight, ArmourAndShieldsDecideBetweenEquals) {
     for (int seed = 1; seed <= SEEDS; ++seed) {
         EXPECT_GT(
-            Fight(seed, {.helmet = "helmet_chalcidian", .body = "body_linotorax"}, {}).survivors, 5);
+            Fight(seed, {.helmet = "helmet_chalcidian", .body = "body_linotorax"}, {}).survivors,
+            5);
         EXPECT_LT(Fight(seed, {.shield = "shield_none"}, {}).survivors, -5);
     }
 }

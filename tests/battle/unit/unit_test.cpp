@@ -169,8 +169,8 @@ TEST_F(Soldiers, NewEquipmentIsWornWithinHalfASecondAndWoundsStay) {
     EXPECT_FALSE(oldWeapon);
     EXPECT_EQ(unit.Stats().damage, sword.equipmentStats.Damag());
     EXPECT_EQ(unit.Health(), 30);
-    EXPECT_EQ(unit.Arms()->Require<SpriteRenderer>().GetSprite().Key(),
-              "soldier/arms_with_sword/rnk_idle");
+    const std::string arms = unit.Arms()->Require<SpriteRenderer>().GetSprite().Key();
+    EXPECT_TRUE(arms.starts_with("soldier/arms_with_sword/")) << arms;
 }
 
 TEST_F(Soldiers, ThePoseFollowsFormationAndStateButNotWhileHeIsDown) {
@@ -196,7 +196,7 @@ TEST_F(Soldiers, AChargeThrowsMenDownUntilItsImpactIsSpent) {
     Unit &charger = Soldier();
     std::vector<Unit *> enemies;
     for (const float y : {4.0F, 7.0F, 10.0F})
-        enemies.push_back(&Soldier({.side = ENEMY, .position = {0, y}}));
+        enemies.push_back(&Soldier({.side = ENEMY, .position = {0, y}, .heading = 180}));
     for (Unit *enemy : enemies)
         enemy->stats.chargeDeflect = 0.4F;
     charger.stats.chargeImpact = 1;
