@@ -3,7 +3,7 @@
 namespace lochos {
 
 /// Draws over the running scene what only a designer sees: blocked cells, the reach of hills,
-/// spawners and squads, and the outlines of triggers.
+/// spawners and squads, and the outlines of colliders.
 void AddMarkers(float lineWidth);
 
 } // namespace lochos

@@ -76,6 +76,8 @@ public:
     float DistanceToStartPosition() const { return distanceToStartPosition; }
     float DistPlayerSquadToStartPos() const { return distPlayerSquadToStartPos; }
     bool AttackPlayer() const { return attackPlayer; }
+    /// Where the squad stood at its first frame.
+    Vec2 Post() const { return startPosition; }
 
     void OnStart() override;
     void OnFrame() override;

@@ -75,17 +75,19 @@ std::vector<std::vector<Vec2>> TraceOutlines(std::span<const Vec2i> cells, float
                 tracedBottoms.insert(cell);
             const Vec2 corner = ToPoint(cell + WAY_STARTS[way] + WAYS[way]);
             const Vec2i ahead = cell + WAYS[way];
+            const auto turnTo = [&](std::size_t next) {
+                outline.push_back(corner - ToPoint(WAYS[way]) * bevel);
+                way = next;
+                if (bevel > 0)
+                    outline.push_back(corner + ToPoint(WAYS[way]) * bevel);
+            };
             if (filled.contains(ahead + WAYS[Right(way)])) {
-                outline.push_back(corner);
-                way = Right(way);
+                turnTo(Right(way));
                 cell = ahead + WAYS[way];
             } else if (filled.contains(ahead)) {
                 cell = ahead;
             } else {
-                outline.push_back(corner - ToPoint(WAYS[way]) * bevel);
-                way = Left(way);
-                if (bevel > 0)
-                    outline.push_back(corner + ToPoint(WAYS[way]) * bevel);
+                turnTo(Left(way));
             }
         } while (cell != first || way != 0);
     }

@@ -18,7 +18,7 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> polygon);
 
 /// The corners of each closed border between the cells and their outside, with the cells to the
 /// left. Cells that touch only at a corner share a border, so that nothing slips between them.
-/// `bevel` is cut off each outer corner.
+/// `bevel` is cut off each corner, outer or inner.
 std::vector<std::vector<Vec2>> TraceOutlines(std::span<const Vec2i> cells, float bevel = 0);
 
 /// A few rectangles that cover exactly the cells.

@@ -11,7 +11,8 @@ public:
     /// the joints. Otherwise, and always for a trigger, the cells are filled rectangles.
     bool UsedByComposite() const { return _composite; }
     void SetUsedByComposite(bool composite);
-    /// How much is cut off the outlines' outer corners, along each edge, as a share of a cell.
+    /// How much is cut off the outlines' corners, along each edge, as a share of a cell. At a half,
+    /// a staircase of cells becomes one straight diagonal.
     void SetBevel(float share);
 
     /// Follows a change to the tiles.
