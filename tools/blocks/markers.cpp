@@ -62,7 +62,7 @@ void MarkBlockedCells(const Pen &pen) {
         const WalkGrid &grid = *ground->Grid();
         for (int row = 0; row < grid.Rows(); ++row)
             for (int col = 0; col < grid.Cols(); ++col)
-                if (grid.IsBlocked(row, col))
+                if (grid.IsBlocked({col, row}))
                     pen.Box(CellSquare(row, col, CELL / 1.2F), {}, Colors::BLACK);
     }
     for (const GroundBlock *placed : All<GroundBlock>()) {
