@@ -37,7 +37,8 @@ public:
     }
 
     void Box(const Rect &box, const Affine &toWorld, Color color) const {
-        Outline({box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}, toWorld, true, color);
+        Outline({box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}, toWorld, true,
+                color);
     }
 
     void Circle(Vec2 center, float radius, Color color) const {
@@ -54,7 +55,8 @@ private:
 template <class T> std::vector<T *> All() { return Scene::Get().FindComponents<T>(); }
 
 Rect CellSquare(int row, int col, float side) {
-    return Rect::Around(Vec2{static_cast<float>(col) + 0.5F, static_cast<float>(row) + 0.5F} * CELL, {side, side});
+    return Rect::Around(Vec2{static_cast<float>(col) + 0.5F, static_cast<float>(row) + 0.5F} * CELL,
+                        {side, side});
 }
 
 void MarkBlockedCells(const Pen &pen) {
@@ -66,7 +68,8 @@ void MarkBlockedCells(const Pen &pen) {
                     pen.Box(CellSquare(row, col, CELL / 1.2F), {}, Colors::BLACK);
     }
     for (const GroundBlock *placed : All<GroundBlock>()) {
-        const Vec2 corner = placed->GetNode().Position() - Vec2{0.5F, 0.5F} * MapBlock::WORLD_BLOCK_SIZE;
+        const Vec2 corner =
+            placed->GetNode().Position() - Vec2{0.5F, 0.5F} * MapBlock::WORLD_BLOCK_SIZE;
         const auto &grid = placed->block.Grid;
         for (int row = 0; row < std::ssize(grid); ++row)
             for (int col = 0; col < std::ssize(grid[row]); ++col)
