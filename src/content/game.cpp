@@ -5,6 +5,7 @@
 #include "content/blocks/map_blocks.h"
 #include "content/common/common_scene.h"
 #include "content/items/items.h"
+#include "content/level/level_scene.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/service_screens.h"
 
@@ -25,7 +26,7 @@ std::vector<SceneDefinition> GameScenes() {
         MainMenuScene(),
         empty, // JOIN(market): MARKET
 
-        empty, // JOIN(level): LEVEL
+        GeneratedLevelScene(),
 
         LoadingScene(),
         empty, // JOIN(tutorial): LEVEL_TUTORIAL_1

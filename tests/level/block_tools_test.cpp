@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "level/authoring/block_cleaning.h"
 #include "level/authoring/tile_baking.h"
 #include "level/ground/randomizers.h"

@@ -4,8 +4,8 @@
 #include "battle/orders/camera_controller.h"
 #include "battle/orders/player_squad_controller.h"
 #include "battle/orders/player_squad_path_finder_controller.h"
-#include "battle/terrain/drop_on_break.h"
 #include "content/battle/battle_content.h"
+#include "content/enemies/enemies_content.h"
 #include "content/kit/kit.h"
 #include "content/level/end_screens.h"
 #include "content/level/level_tuning.h"
@@ -89,8 +89,7 @@ void AddGenerationOverlay(Node &parent) {
 LevelScene BuildLevelScene(Node &root) {
     const LevelTuning tuning = LevelTuning::Load();
     const CommonScene common = AddCommonScene(root);
-    // JOIN(enemies): fill the reward tables
-    root.AddChild("Rewards").Add<DropOnBreakResourcesManager>();
+    AddBreakableRewards(root.AddChild("Rewards"));
     Ground &ground = AddGround(root, tuning.maze);
 
     AddPlaySurface(common.screen);
