@@ -1,0 +1,203 @@
+#include "data/saving/savable_player_data.h"
+#include "data/wrappers/gps_wrapper.h"
+#include "engine/core/dispatcher.h"
+#include "engine/storage/text_store.h"
+#include "level/flow/game_manager.h"
+#include "services/local/local_game_services.h"
+#include "services/local/saved_game_shelf.h"
+#include "services/services.h"
+#include "support/game_stage.h"
+#include "ui/dialogs/modal_info_panel.h"
+
+#include <gmock/gmock.h>
+
+namespace lochos {
+namespace {
+
+enum class Step { None, SignIn, Open, Read, Commit };
+
+/// The local provider, but for one step that fails.
+class FaultyServices : public LocalGameServices {
+public:
+    FaultyServices(const std::filesystem::path &folder, const Step &failing)
+        : LocalGameServices(folder, false, "player@example.invalid", {}), _failing(failing) {}
+
+    void SignIn(bool debug, Answer answer) override {
+        if (_failing == Step::SignIn)
+            MainThreadDispatcher::Get().Enqueue([answer] { answer(false); });
+        else
+            LocalGameServices::SignIn(debug, answer);
+    }
+    void Open(const std::string &filename, GameAnswer answer) override {
+        if (!Fails(Step::Open, answer))
+            LocalGameServices::Open(filename, answer);
+    }
+    void Read(const SavedGame &game, BytesAnswer answer) override {
+        if (!Fails(Step::Read, answer))
+            LocalGameServices::Read(game, answer);
+    }
+    void Commit(const SavedGame &game, std::string bytes, GameAnswer answer) override {
+        if (!Fails(Step::Commit, answer))
+            LocalGameServices::Commit(game, bytes, answer);
+    }
+
+private:
+    template <class Reply> bool Fails(Step step, Reply answer) {
+        if (step == _failing)
+            MainThreadDispatcher::Get().Enqueue([answer] { answer(SavedGameStatus::Timeout, {}); });
+        return step == _failing;
+    }
+
+    const Step &_failing;
+};
+
+class CloudSaving : public testing::Test {
+protected:
+    /// Leaves 10 gold and half volume on this device, and 20 gold in the cloud.
+    CloudSaving() {
+        Start(Step::SignIn);
+        Gold().SetValue(10);
+        Volume().SetValue(0.5F);
+        Game().SaveAll();
+        Start(Step::None);
+        Gold().SetValue(20);
+        Game().SaveAll();
+        app.Frames(10);
+    }
+
+    void Start(Step step) {
+        app.Restart();
+        failing = step;
+        Services::Get().games = std::make_unique<FaultyServices>(cloud.Path(), failing);
+        app.Frames(10);
+    }
+
+    static GameManager &Game() { return *GameManager::Instance(); }
+    static DSPlayerScore::Score &Gold() { return Game().Progress().Score().gold; }
+    static AudioSettings::CalledValue &Volume() {
+        return Game().GetSettings().audioSettings.generalVolume;
+    }
+    static float GoldIn(const std::string &text) {
+        const auto record = SavedRecord::FromText(MakeRecord<PlayerProgress>, text);
+        return static_cast<PlayerProgress &>(*record).Score().gold.Value();
+    }
+    static float LocalGold() { return GoldIn(Preferences::Get().Read("PlayerProgress").value()); }
+    SavedGameShelf Shelf() const { return SavedGameShelf(cloud.Path() / "saved-games"); }
+    float CloudGold() const { return GoldIn(Shelf().Fetch("PlayerProgress").bytes); }
+    static bool Busy() { return !ModalInfoPanel::Instance()->Messages().empty(); }
+
+    Step failing = Step::None;
+    test::TempDir cloud;
+    test::TestApp app{test::GameStageConfig(true)};
+};
+
+TEST_F(CloudSaving, AnEmptyCloudStartsFromThisDeviceAndAFullOneWins) {
+    Start(Step::None);
+    EXPECT_EQ(Gold().Value(), 20);
+    EXPECT_EQ(Volume().Value(), 0.5F);
+    EXPECT_EQ(LocalGold(), 10);
+    EXPECT_EQ(Shelf().Fetch("Settings").game.description, "Settings");
+}
+
+TEST_F(CloudSaving, AFailureAtStartUpLoadsTheLocalRecords) {
+    for (const Step step : {Step::SignIn, Step::Open, Step::Read}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Start(step);
+        EXPECT_FALSE(GPSWrapper::PlayerLoggedIn());
+        EXPECT_FALSE(Busy());
+        EXPECT_EQ(Volume().Value(), 0.5F);
+        Game().SaveProgress();
+        EXPECT_EQ(LocalGold(), 10);
+        EXPECT_EQ(CloudGold(), 20);
+    }
+}
+
+TEST_F(CloudSaving, AFailedLoadLaterOnKeepsWhatThePlayerHas) {
+    for (const Step step : {Step::Open, Step::Read}) {
+        Start(Step::None);
+        int answers = 0;
+        const Object listener;
+        Game().Progress().OnLoaded.Add(&listener, [&answers] { ++answers; });
+        Gold().SetValue(33);
+        failing = step;
+        Game().DownloadSaves();
+        app.Frames(10);
+        EXPECT_EQ(Gold().Value(), 33);
+        EXPECT_EQ(answers, 1);
+        EXPECT_FALSE(Busy());
+    }
+}
+
+TEST_F(CloudSaving, AFailedSaveGoesToThisDeviceInstead) {
+    for (const auto &[step, gold] : {std::pair(Step::Open, 41.0F), std::pair(Step::Commit, 42.0F)}) {
+        Start(Step::None);
+        int answers = 0;
+        const Object listener;
+        Game().Progress().OnSaved.Add(&listener, [&answers] { ++answers; });
+        Gold().SetValue(gold);
+        failing = step;
+        Game().SaveProgress();
+        app.Frames(10);
+        EXPECT_EQ(LocalGold(), gold);
+        EXPECT_EQ(answers, 1);
+        EXPECT_FALSE(GPSWrapper::PlayerLoggedIn());
+        EXPECT_FALSE(Busy());
+    }
+}
+
+TEST_F(CloudSaving, UnreadableRecordsEverywhereStillLeaveTheSoundOn) {
+    SavedGameShelf::Version settings = Shelf().Fetch("Settings");
+    settings.bytes = "{ nonsense";
+    Shelf().Put(settings);
+    for (int copies = 0; copies < 2; ++copies) // The text and its backup.
+        ASSERT_FALSE(Preferences::Get().Write("Settings", "nonsense"));
+
+    Start(Step::None);
+    EXPECT_EQ(Volume().Value(), 1);
+    EXPECT_EQ(Gold().Value(), 20);
+    EXPECT_EQ(Preferences::Get().Read("Settings.cloud.unreadable"), settings.bytes);
+    EXPECT_FALSE(app.TakeErrors().empty());
+}
+
+TEST_F(CloudSaving, ALateSignInMergesThePlayBeforeItEvenIfTheWindowClosesMeanwhile) {
+    Start(Step::SignIn);
+    Game().Progress().Score().silver.SetValue(7);
+    failing = Step::None;
+    GPSWrapper::LogInPlayer(false, [](bool) { Window::Get().RequestClose(); });
+    ASSERT_TRUE(app.RunUntil([] { return App::Get().IsQuitting(); }));
+
+    Start(Step::None);
+    EXPECT_EQ(Gold().Value(), 20);
+    EXPECT_EQ(Game().Progress().Score().silver.Value(), 7);
+}
+
+TEST_F(CloudSaving, QuittingSavesInBothPlacesWithoutPendingRewardsWhateverFails) {
+    for (const auto &[step, gold] : {std::pair(Step::None, 51.0F), std::pair(Step::Open, 52.0F),
+                                     std::pair(Step::Commit, 53.0F)}) {
+        Start(Step::None);
+        Gold().SetValue(gold);
+        Game().Progress().Score().tempGold.SetValue(5);
+        failing = step;
+        Window::Get().RequestClose();
+        Window::Get().RequestClose();
+        ASSERT_TRUE(app.RunUntil([] { return App::Get().IsQuitting(); }));
+        EXPECT_EQ(LocalGold(), gold);
+        EXPECT_EQ(CloudGold(), 51);
+        EXPECT_EQ(Game().Progress().Score().tempGold.Value(), 0);
+    }
+}
+
+TEST_F(CloudSaving, ClosingBeforeTheSavesAreLoadedWritesNothing) {
+    app.Restart();
+    Services::Get().games = std::make_unique<FaultyServices>(cloud.Path(), failing);
+    app.Frames(2);
+    ASSERT_FALSE(Game().SavesLoaded());
+    Window::Get().RequestClose();
+    EXPECT_TRUE(App::Get().IsQuitting());
+    app.Restart();
+    EXPECT_EQ(LocalGold(), 10);
+    EXPECT_EQ(CloudGold(), 20);
+}
+
+} // namespace
+} // namespace lochos
