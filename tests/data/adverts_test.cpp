@@ -42,7 +42,8 @@ class Adverts : public testing::Test {
 protected:
     Adverts() {
         Volume().SetValue(0.7F);
-        Node &row = kit::Place(kit::AddRow(test::GameStage::Screen(), "Row"), Align::Center, {}, {500, 60});
+        Node &row =
+            kit::Place(kit::AddRow(test::GameStage::Screen(), "Row"), Align::Center, {}, {500, 60});
         kit::AddButton(row, "FreeGold", "").GetNode().Add<BuyTheGold>().gold = 5;
         kit::AddButton(row, "ShowAdvert", "").GetNode().Add<ButtonShowAds>();
         app.Frames();

@@ -129,7 +129,8 @@ TEST_F(CloudSaving, AFailedLoadLaterOnKeepsWhatThePlayerHas) {
 }
 
 TEST_F(CloudSaving, AFailedSaveGoesToThisDeviceInstead) {
-    for (const auto &[step, gold] : {std::pair(Step::Open, 41.0F), std::pair(Step::Commit, 42.0F)}) {
+    for (const auto &[step, gold] :
+         {std::pair(Step::Open, 41.0F), std::pair(Step::Commit, 42.0F)}) {
         Start(Step::None);
         int answers = 0;
         const Object listener;

@@ -47,7 +47,8 @@ TEST_F(GameFlow, WhatIsPausedOrResumedBehindAHiddenWindowHoldsOnceItIsShown) {
 
 TEST_F(GameFlow, AnErrorLinePausesBehindADialogAndAWarningDoesNot) {
     std::vector<std::pair<bool, bool>> changes;
-    game.OnGamePased.Add(&game, [&](bool paused, bool menu) { changes.emplace_back(paused, menu); });
+    game.OnGamePased.Add(&game,
+                         [&](bool paused, bool menu) { changes.emplace_back(paused, menu); });
     Log::Warning("harmless");
     EXPECT_FALSE(DialogBox::Instance()->Showned());
 

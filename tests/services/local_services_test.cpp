@@ -48,7 +48,9 @@ TEST(SavedGameShelf, OfDivergingCopiesTheOnePlayedLongestWinsAndNoneIsLost) {
 TEST(SavedGameShelf, ATornFileGivesWayToItsBackupAndWithoutOneIsAFailure) {
     const test::TempDir dir;
     SavedGameShelf shelf(dir.Path());
-    const auto tear = [&] { fs::resize_file(dir.Path() / "Game", file_size(dir.Path() / "Game") - 1); };
+    const auto tear = [&] {
+        fs::resize_file(dir.Path() / "Game", file_size(dir.Path() / "Game") - 1);
+    };
 
     shelf.Put(Played(1min, "first"));
     tear();
@@ -126,16 +128,18 @@ TEST_F(LocalServices, DelayedIncrementsAreSummedAndWaitInGameTime) {
     std::vector<std::string> lines;
     Log::OnEntry().Add(&host, [&](const LogEntry &entry) { lines.emplace_back(entry.message); });
     for (const int steps : {1, 2, 3})
-        Achivement::IncrementProgressWithDelay(GPSConstants::achievement_thanatos, steps, {}, &host);
+        Achivement::IncrementProgressWithDelay(GPSConstants::achievement_thanatos, steps, {},
+                                               &host);
 
     Time::SetScale(0);
     app.Seconds(2);
     EXPECT_THAT(lines, ElementsAre());
     Time::SetScale(1);
     app.Seconds(1.2F);
-    EXPECT_THAT(lines,
-                ElementsAre("------------IncrementProgressWithDelay for achivementID: thanatos by: 6",
-                            "------------thanatos   progress incremented: +6"));
+    EXPECT_THAT(
+        lines,
+        ElementsAre("------------IncrementProgressWithDelay for achivementID: thanatos by: 6",
+                    "------------thanatos   progress incremented: +6"));
     host.DestroyImmediate();
 }
 
