@@ -1,0 +1,171 @@
+#include "battle/orders/camera_controller.h"
+#include "battle/squad/squad.h"
+#include "battle/unit/unit.h"
+#include "data/progress/player_progress.h"
+#include "data/text/localized_strings.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/window.h"
+#include "level/flow/game_manager.h"
+#include "level/ground/ground.h"
+#include "support/level_driver.h"
+#include "support/whole_game.h"
+#include "ui/effects/fade_screen.h"
+
+#include <gmock/gmock.h>
+
+namespace lochos {
+namespace {
+
+using test::UiDriver;
+
+GameManager &Game() { return *GameManager::Instance(); }
+Squad &Player() { return *Squad::playerSquadInstance; }
+
+/// The real game in a generated level that has been cleared of enemies.
+class EmptyLevel : public test::WholeGame {
+public:
+    /// `wholeLevel` counts from the campaign's first.
+    explicit EmptyLevel(std::uint64_t seed = 1, int wholeLevel = 1)
+        : WholeGame({}, DisplayMode::Headless, seed) {
+        BootToMainMenu();
+        for (int skipped = 1; skipped < wholeLevel; ++skipped) {
+            Game().CurrentLevel().NextLevel();
+            Game().ReconfigureLevelSettings();
+        }
+        Game().LoadNextLevel();
+        WaitForScene(SceneIndex::LEVEL);
+        test::ClearEnemies();
+    }
+
+    /// Puts the squad in the exit, and runs until the screen has begun to fade.
+    void JumpToExit() {
+        Player().PositionsTransform().SetPosition(test::ExitPoint());
+        Player().ResetUnitPositions();
+        Seconds(0.4F);
+    }
+
+    static void KillPlayer() {
+        for (const Ref<Unit> &unit : Player().Units())
+            unit->Death(/*instantDeath=*/true);
+    }
+};
+
+/// By seed and level.
+class March : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(March, OnePressOnTheMinimapTakesEverySoldierToTheResults) {
+    EmptyLevel level(GetParam().first, GetParam().second);
+    level.ui.ClickAt(test::MinimapPointOf(test::ExitPoint()));
+    ASSERT_TRUE(level.RunUntil([] { return Game().GamePaused(); }, 900))
+        << "the squad stands at " << Player().CenterSquad().x << ", " << Player().CenterSquad().y;
+    level.Seconds(1);
+    EXPECT_TRUE(UiDriver::CanReach("ToMarket"));
+
+    for (const Ref<Unit> &unit : Player().Units()) {
+        const Vec2 place = unit->GetNode().Position();
+        EXPECT_LT(Distance(place, Player().CenterSquad()), 15)
+            << unit->GetNode().Name() << " was left at " << place.x << ", " << place.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelTest, March,
+                         testing::Values(std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 4},
+                                         std::pair{4, 5}, std::pair{5, 6}, std::pair{6, 8}));
+
+TEST(LevelTest, AnOrderLandsUnderThePointerAtAnyWindowSize) {
+    EmptyLevel level;
+    for (const Vec2i size : {Vec2i{1280, 720}, {2560, 1440}, {800, 700}}) {
+        Window::Get().Resize(size.x, size.y);
+        level.Frames(3);
+        const Vec2 target = Player().CenterSquad() + Player().Direction() * 6;
+
+        level.ui.ClickAt(Camera::Main()->WorldToScreenPoint(target));
+        EXPECT_LT(Distance(Player().EndMovePosition(), target), 0.5F) << size.x;
+        Player().SetPath({});
+        level.ui.ClickAt(test::MinimapPointOf(target));
+        EXPECT_LT(Distance(Player().EndMovePosition(), target), 0.5F) << size.x;
+        Player().SetPath({});
+    }
+}
+
+TEST(LevelTest, TheCameraFollowsTheSquadWithinTheMaze) {
+    EmptyLevel level;
+    const Camera &camera = *Camera::Main();
+    EXPECT_NEAR(std::min(camera.WorldRect().min.x, camera.WorldRect().min.y), 0, 0.01F);
+
+    Player().PositionsTransform().SetPosition({100, 100});
+    Player().ResetUnitPositions();
+    level.Seconds(10);
+    EXPECT_LT(Distance(camera.GetNode().Position(), Player().CenterSquad()), 1);
+
+    const float size = camera.OrthographicSize();
+    for (const float zoom : {5.0F, -3.0F}) {
+        camera.GetNode().Require<CameraController>().OnScrolbarValueChanged(zoom);
+        EXPECT_EQ(camera.OrthographicSize(), size + zoom);
+    }
+}
+
+TEST(LevelTest, TheResultsCommitWhatTheLevelBroughtAndLeadToTheMarket) {
+    EmptyLevel level;
+    PlayerProgress &progress = Game().Progress();
+    const float goldBefore = progress.Score().gold.Value();
+    progress.Score().tempGold.SetValue(1200);
+    const EquipmentStack find(Item::Load<Equipment>("weapon_kopis"), 3);
+    Player().GetInventory().SetCell(0, &find);
+    Player().GetInventory().SetCell(2, &find);
+
+    level.JumpToExit();
+    ASSERT_TRUE(level.RunUntil([] { return Game().GamePaused(); }));
+    EXPECT_EQ(progress.GetEquipment().TempAllowedEquipmentIdCopy().size(), 1U);
+    EXPECT_EQ(UiDriver::TextOf("Spoils/Gold"), "+0");
+    EXPECT_FALSE(UiDriver::CanReach("ToMarket"));
+
+    level.Seconds(1.2F);
+    EXPECT_EQ(UiDriver::TextOf("Spoils/Gold"), "+1 200");
+    EXPECT_EQ(UiDriver::TextOf("Finds"), LocalizedStrings::allowed_equipmant_tooltip());
+    EXPECT_TRUE(UiDriver::CanReach("NewEquipment/weapon_kopis"));
+    EXPECT_EQ(progress.Score().gold.Value(), goldBefore + 1200);
+    EXPECT_TRUE(progress.GetEquipment().IsThisEquipmantAllowed(find.equipmentStats));
+    EXPECT_EQ(progress.GetSquad().Count(), Player().UnitCount());
+    EXPECT_EQ(progress.Level().level, 1);
+
+    Input::Post(KeyInput{Key::Back});
+    level.Frames(2);
+    EXPECT_TRUE(Game().GamePaused());
+
+    level.ui.Click("ToMarket");
+    level.WaitForScene(SceneIndex::MARKET);
+}
+
+/// By whether the squad has reached the exit, whose fade is then under way.
+class Death : public testing::TestWithParam<bool> {};
+
+TEST_P(Death, KeepsTheExperienceOnceAndNothingElse) {
+    EmptyLevel level;
+    DSPlayerScore &score = Game().Progress().Score();
+    const float gold = score.gold.Value();
+    const float experience = score.expirience.Value();
+    if (GetParam()) {
+        level.JumpToExit();
+        ASSERT_TRUE(FadeScreen::Instance()->OnFadeOn.HasHandlers());
+    }
+    score.tempGold.SetValue(50);
+    score.tempExpirience.SetValue(70);
+
+    EmptyLevel::KillPlayer();
+    level.Seconds(3);
+    EXPECT_EQ(score.expirience.Value(), experience + 70);
+    EXPECT_EQ(score.gold.Value(), gold);
+    EXPECT_EQ(UiDriver::TextOf("Kept/Experience"), "+70");
+    EXPECT_TRUE(Game().Progress().GetSquad().IsEmpty());
+
+    level.ui.Click("DeathScreen/ToMainMenu");
+    level.WaitForScene(SceneIndex::MAIN_MENU);
+    EXPECT_EQ(score.expirience.Value(), experience + 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelTest, Death, testing::Bool());
+
+} // namespace
+} // namespace lochos
