@@ -4,6 +4,7 @@
 #include "battle/unit/unit.h"
 #include "data/text/localized_strings.h"
 #include "engine/core/log.h"
+#include "ui/dialogs/toast.h"
 
 namespace lochos {
 namespace {
@@ -38,7 +39,8 @@ bool SkillBash::Execute(const ExecutableStatsPtr &stats) {
     if (bash->bashType == BashType::SHIELD &&
         owner->GetInventory().Shield()->equipmentStats.empty) {
         Log::Info("Без щита незя бить щитом...");
-        // JOIN(widgets): toast toast_cant_use_skill_without_shields, MEDIUM
+        if (Toast *toast = Toast::Instance())
+            toast->Show(LocalizedStrings::toast_cant_use_skill_without_shields());
         return false;
     }
     Start(ExecuteWithPhases(owner, *bash));
