@@ -4,10 +4,12 @@
 #include "content/battle/testing_level.h"
 #include "content/blocks/map_blocks.h"
 #include "content/common/common_scene.h"
+#include "content/enemies/enemies_content.h"
 #include "content/items/items.h"
 #include "content/level/level_scene.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/service_screens.h"
+#include "content/skills/skills_content.h"
 
 namespace lochos {
 
@@ -15,6 +17,8 @@ void RegisterResources() {
     RegisterItems();
     RegisterBattle();
     RegisterCommonResources();
+    RegisterSkills();
+    RegisterEnemies();
     RegisterMapBlocks();
     RegisterServiceScreens();
 }

@@ -70,7 +70,8 @@ TEST(SkillContent, EveryUpgradeOfTheTextsChangesTheOneLineThatItsTipNames) {
         // A skill that was ready again while still at work would cut its own phases short.
         const ExecutableStatsPtr best = tree.skill->CalcUpgradedStats(all);
         const auto *lasting = best->As<ISkillDurationable>();
-        EXPECT_GT(best->As<ISkillCooldownable>()->Cooldown(), lasting ? lasting->Duration() + 1 : 1);
+        EXPECT_GT(best->As<ISkillCooldownable>()->Cooldown(),
+                  lasting ? lasting->Duration() + 1 : 1);
     }
 
     for (const std::string_view key : LocalizedStrings::Keys())

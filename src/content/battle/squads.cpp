@@ -1,5 +1,6 @@
 #include "content/battle/squads.h"
 
+#include "battle/ai/ai_squad_controller.h"
 #include "battle/squad/squad.h"
 #include "battle/squad/squad_trigger_initiator.h"
 #include "content/battle/battle_content.h"
@@ -45,6 +46,7 @@ void BuildPlayerSquad(Node &node) {
 void BuildEnemySquad(Node &node) {
     BuildSquad(node);
     node.Require<Squad>().fraction = UnitFraction::ENEMY;
+    node.Add<AiSquadController>();
     AddDirectionArrow(node);
 }
 

@@ -1,6 +1,7 @@
 #include "content/battle/furniture.h"
 #include "content/blocks/block_builder.h"
 #include "content/blocks/tile_sets.h"
+#include "content/enemies/enemies_content.h"
 #include "content/level/level_markers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,11 +26,8 @@ Node &AddPicture(Node &parent, Sprite sprite, Vec2 position, SortingLayer layer,
 }
 
 void AddSpawner(Node &parent, std::string_view role, Vec2 position, float heading) {
-    const Template spawner = Resources::Get().FindTemplate(
-        "Prefabs/Spawners/" + std::string(role)); // JOIN(enemies): LoadTemplate
     Node &node = parent.AddChild(std::string(role));
-    if (spawner)
-        spawner.BuildInto(node);
+    Resources::Get().LoadTemplate(std::string(SPAWNER_FOLDER).append(role)).BuildInto(node);
     node.SetLocalPosition(position);
     node.SetLocalRotation(heading);
 }

@@ -71,10 +71,10 @@ TEST(SquadSpawner, PutsASquadOfTheLevelInItsPlace) {
     const SOSquadSpawnerSkillsResourse skills{always, {}, {{{&Item::Load<Skill>("charge")}}}};
     const SOSquadSpawnerConsumablesResourse pilums{
         always, {}, {{{&Item::Load<Consumable>("pilums")}}}};
-    const SOSquadSpawnerAISettingsResourse orders{
-        .mode = AiSquadController::AiSquadBehaviour::HOLD,
-        .startFormation = FormationStats::Formations::PHALANX,
-        .distancesOptions = {.radiusOfDefendArea = 7}};
+    const SOSquadSpawnerAISettingsResourse orders{.mode = AiSquadController::AiSquadBehaviour::HOLD,
+                                                  .startFormation =
+                                                      FormationStats::Formations::PHALANX,
+                                                  .distancesOptions = {.radiusOfDefendArea = 7}};
 
     const Ref marker = &Node::Create("Marker");
     marker->SetPosition({40, 60});
