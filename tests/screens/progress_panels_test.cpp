@@ -25,7 +25,8 @@ protected:
     static std::vector<std::string> FloatingTexts() {
         std::vector<std::string> texts;
         for (const WorldText *text : Scene::Get().FindComponents<WorldText>())
-            texts.push_back(text->Text());
+            if (text->Enabled())
+                texts.push_back(text->Text());
         return texts;
     }
 

@@ -189,13 +189,13 @@ TEST_F(OrdersTest, TheWeightIconsFollowTheLoad) {
         weight.weightIcons.emplace_back(&kit::AddIcon(row, "Icon", {}, 16));
     stage.Frames();
 
-    for (const auto &[mass, picture, count] : {std::tuple{5.0F, weight.lihgtWeight, 1},
-                                               {12.0F, weight.mediumWeight, 1},
-                                               {12.5F, weight.mediumWeight, 2},
-                                               {22.0F, weight.mediumWeight, 3},
-                                               {22.5F, weight.heavyWeight, 3}}) {
+    for (const auto &[mass, picture, count] : {std::tuple{5, weight.lihgtWeight, 1},
+                                               {12, weight.mediumWeight, 1},
+                                               {13, weight.mediumWeight, 2},
+                                               {22, weight.mediumWeight, 3},
+                                               {23, weight.heavyWeight, 3}}) {
         EquipmentStack weapon = *squad->GetInventory().Weapon();
-        weapon.equipmentStats.mass += mass - squad->GetUnitStats().equipmentMass;
+        weapon.equipmentStats.mass += mass - RoundToInt(squad->GetUnitStats().equipmentMass);
         squad->GetInventory().SetWeapon(&weapon);
         EXPECT_EQ(weight.weightIcons[0]->GetSprite(), picture) << mass;
         EXPECT_EQ(std::ssize(row.GetAllInChildren<Image>()), count) << mass;
