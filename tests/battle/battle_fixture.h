@@ -4,6 +4,7 @@
 #include "battle/terrain/droping_items_manager.h"
 #include "engine/physics/collider.h"
 #include "support/battle_stage.h"
+#include "support/test_items.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,6 @@ inline constexpr auto RANKS = FormationStats::Formations::RANKS;
 inline constexpr auto PHALANX = FormationStats::Formations::PHALANX;
 inline constexpr auto RISEDSHIELDS = FormationStats::Formations::RISEDSHIELDS;
 inline constexpr auto ENEMY = UnitFraction::ENEMY;
-
-inline EquipmentStack Pieces(std::string_view name, int count = 1) {
-    return {Item::Load<Equipment>(name), count};
-}
 
 inline int DroppedCount() { return DropingItemsManager::DroppedItemsContainer().ChildCount(); }
 

@@ -2,8 +2,11 @@
 #include "data/progress/player_equipment.h"
 #include "data/text/localized_strings.h"
 #include "engine/storage/resources.h"
-#include "support/test_app.h"
+#include "engine/ui/label.h"
+#include "support/battle_stage.h"
+#include "support/game_stage.h"
 #include "support/test_items.h"
+#include "ui/dialogs/toast.h"
 
 #include <gmock/gmock.h>
 
@@ -177,6 +180,24 @@ TEST_F(Items, OnlyFullOrGoldenStacksOfConsumablesHaveAPrice) {
         EXPECT_EQ(cost.costPerOne, row.perOne) << row.name << row.count;
         EXPECT_EQ(cost.costAll, row.all) << row.name << row.count;
     }
+}
+
+TEST(Executable, IsRefusedWithAToastInAForbiddenFormation) {
+    struct Drill : Skill {
+        ExecutableStatsPtr DefaultStats() const override { return nullptr; }
+    };
+    test::GameStage stage;
+    auto &skill = Node::Create("Drill").Add<Drill>();
+    skill.cantExecute = {FormationStats::Formations::PHALANX};
+    Squad &squad = test::SpawnSquad({.count = 2});
+    stage.Frames(2);
+
+    skill.Init({.owner = &squad});
+    EXPECT_TRUE(skill.Execute(nullptr));
+    EXPECT_FALSE(Toast::Instance()->GetNode().IsActive());
+    squad.SetCurrentFormation(FormationStats::Formations::PHALANX);
+    EXPECT_FALSE(skill.Execute(nullptr));
+    EXPECT_EQ(Toast::Instance()->text->Text(), Texts::toast_cant_use_skill_in_this_formation());
 }
 
 } // namespace
