@@ -75,7 +75,7 @@ class Program(unittest.TestCase):
                           cwd="/", stderr=subprocess.PIPE)
 
         def shows_russian_flag():
-            white, blue, red = (self.pixel(777, y) for y in (350, 370, 390))
+            white, blue, red = (self.pixel(777, y) for y in (358, 385, 412))
             return min(white) > 200 and blue[2] > 2 * blue[0] and red[0] > 2 * red[2]
 
         def shows_moon():

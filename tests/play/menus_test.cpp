@@ -1,0 +1,150 @@
+#include "battle/squad/squad.h"
+#include "data/saving/savable_player_data.h"
+#include "data/wrappers/gps_wrapper.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "level/flow/game_manager.h"
+#include "support/whole_game.h"
+#include "ui/sound/sound_manager.h"
+
+#include <gmock/gmock.h>
+
+namespace lochos {
+namespace {
+
+using test::UiDriver;
+using test::WholeGame;
+using testing::IsEmpty;
+
+GameManager &Game() { return *GameManager::Instance(); }
+
+/// How loud the main menu's music is playing; 0 when it is not.
+float MenuMusicVolume() {
+    const AudioClip *music = SoundManager::Instance()->SoundClipsContainer().Music().musicMainMenu;
+    for (const AudioSource *source : Scene::Get().FindComponents<AudioSource>())
+        if (source->clip == music && source->IsPlaying())
+            return source->volume;
+    return 0;
+}
+
+void PressBack(WholeGame &game) {
+    Input::Post(KeyInput{Key::Back});
+    game.Frames(2);
+}
+
+TEST(Menus, TheFirstStartAsksForTheLanguageAndTheNextRemembersItAndTheVolumes) {
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "signed in");
+        WholeGame game({.profileDir = {}, .offline = offline});
+        game.Seconds(1);
+        EXPECT_FALSE(UiDriver::CanReach("Russian")) << "the logo comes first";
+        game.Seconds(10);
+        game.ui.Click("Russian");
+        game.WaitForScene(SceneIndex::MAIN_MENU);
+        EXPECT_EQ(GPSWrapper::PlayerLoggedIn(), !offline);
+        EXPECT_EQ(MenuMusicVolume(), 1);
+
+        // JOIN(hud): SETTINGS
+
+        // Not even a clean quit is needed.
+        game.Restart();
+        game.WaitForScene(SceneIndex::MAIN_MENU);
+        EXPECT_EQ(UiDriver::TextOf("NewGame"), "Новая игра");
+        EXPECT_THAT(UiDriver::OverflowingLabels(), IsEmpty());
+    }
+}
+
+TEST(Menus, TheServicesScreensOpenInThePlayersLanguageAndOnlyWhileSignedIn) {
+    for (const auto &[language, title] :
+         {std::pair("English", "Achievements"), std::pair("Russian", "Достижения")}) {
+        WholeGame game;
+        UiDriver &ui = game.ui;
+        game.BootToMainMenu(language);
+
+        ui.Click("Achievements");
+        game.Frames(2);
+        EXPECT_EQ(UiDriver::TextOf("AchievementsScreen/Title"), title);
+        EXPECT_TRUE(UiDriver::Find("welcome").FindDescendant("Earned"));
+        EXPECT_THAT(UiDriver::OverflowingLabels(), IsEmpty());
+        ui.Click("AchievementsScreen/Close");
+
+        ui.Click("SavedGames");
+        ui.ClickWhenReady("Settings/Delete");
+        ui.Click("DialogButton1");
+        game.Frames(2);
+        EXPECT_FALSE(exists(game.UserDir() / "services/saved-games/Settings"));
+        EXPECT_THAT(UiDriver::OverflowingLabels(), IsEmpty());
+        ui.Click("PlayerProgress/Select");
+        game.Frames(2);
+        EXPECT_EQ(UiDriver::TextOf("Toast"), LocalizedStrings::show_saves_gui());
+
+        ui.Click("SignIn");
+        ui.Click("DialogButton1");
+        ui.Click("Achievements");
+        EXPECT_EQ(UiDriver::TextOf("Toast"), LocalizedStrings::cant_open_player_offline());
+        ui.Click("SignIn");
+        game.Frames(10);
+        EXPECT_TRUE(GPSWrapper::PlayerLoggedIn());
+    }
+}
+
+TEST(Menus, ADoubleClickChangesTheSceneOnceAndTheOfferOfTrainingCannotBeLost) {
+    WholeGame game;
+    game.BootToMainMenu();
+    int changes = 0;
+    Game().BeforeLoadLevel.Add(&game, [&changes] { ++changes; });
+    const auto doubleClick = [&game](const char *button) {
+        const Vec2 point = UiDriver::PointOf(button);
+        game.ui.ClickAt(point);
+        game.ui.ClickAt(point);
+        game.Seconds(1);
+    };
+
+    doubleClick("NewGame");
+    PressBack(game);
+    EXPECT_EQ(UiDriver::TextOf("DialogTitle"), LocalizedStrings::first_game_load_title());
+    doubleClick("DialogButton2");
+    game.WaitForScene(SceneIndex::MARKET);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(Menus, TheBackKeyOffersToSaveAndQuit) {
+    WholeGame game;
+    game.BootToMainMenu();
+    PressBack(game);
+    game.ui.Click("DialogButton1");
+    EXPECT_TRUE(game.RunUntil([] { return App::Get().IsQuitting(); }));
+    EXPECT_TRUE(exists(game.UserDir() / "prefs/PlayerProgress"));
+}
+
+TEST(Menus, HoweverTheMarketIsLeftContinueBringsBackTheGoodsAndTheLevel) {
+    const std::function<void(WholeGame &)> waysOut[]{
+        [](WholeGame &) { Game().LoadNextLevel(); }, [](WholeGame &) { Game().SaveProgress(); },
+        [](WholeGame &) { Window::Get().RequestClose(); },
+        [](WholeGame &game) {
+            PressBack(game);
+            game.ui.Click("DialogButton1");
+        }};
+    for (const auto &leave : waysOut) {
+        WholeGame game;
+        game.BootToMainMenu();
+        EXPECT_FALSE(UiDriver::CanReach("Continue"));
+        game.NewGameToMarket();
+        const EquipmentStack bought(Item::Load<Equipment>("weapon_kopis"), 1);
+        const int weapon = bought.equipmentStats.id;
+        Squad::playerSquadInstance->GetInventory().SetWeapon(&bought);
+        Game().CurrentLevel().NextLevel();
+        leave(game);
+        game.Frames(10);
+
+        game.Restart();
+        game.BootToMainMenu();
+        game.ui.Click("Continue");
+        game.WaitForScene(SceneIndex::MARKET);
+        EXPECT_EQ(Squad::playerSquadInstance->GetInventory().Weapon()->equipmentStats.id, weapon);
+        EXPECT_EQ(Game().CurrentLevel().level, 1);
+    }
+}
+
+} // namespace
+} // namespace lochos
