@@ -47,7 +47,7 @@ Label &AddRandomTip(Widget parent) {
         if (key.starts_with("tip_"))
             tips.push_back(key);
     return AddLabel(parent, "Tip", kit::Key(std::string(Random::Shared().Pick(tips))),
-                    Body().Sized(23).Centered());
+                    Body().Sized(23).Centered().Outlined());
 }
 
 } // namespace lochos

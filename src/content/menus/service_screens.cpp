@@ -173,14 +173,13 @@ void AddSavedGame(Node &list, Page &page, const SavedGamesPage &content, const S
         page.Close();
     });
     if (content.request.offerDelete)
-        AddIconButton(row, "Delete", "icons/cross", 56).OnClick.Add(&page, [content, game, &row] {
-            AskToDelete(content, game, &row);
-        });
+        Sized(AddButton(row, "Delete", Say("delete")), {130, 72})
+            .OnClick.Add(&page, [content, game, &row] { AskToDelete(content, game, &row); });
 }
 
 void BuildSavedGames(const SavedGamesPage &content, Node &screen, Page &page) {
     page.onGone = [leave = content.leave] { leave(SelectionStatus::UserClosed, {}); };
-    Node &window = AddWindow(screen, page, {680, 0}, Say(content.request.title));
+    Node &window = AddWindow(screen, page, {720, 0}, Say(content.request.title));
     FitContent(window, false, true);
     if (content.games.empty())
         Sized(AddLabel(window, "Empty", Say("no_saved_games"), Note().Sized(19).Centered()),
