@@ -51,12 +51,8 @@ void DrawSceneView(int sceneIndex, const ViewOptions &options) {
         (scene < SceneIndex::LEVEL_TUTORIAL_1 || scene > SceneIndex::TESTING_LEVEL))
         throw std::runtime_error("That scene is not a level");
 
-    // The start screen reads the saved data, which every level needs.
-    RunUntil([] { return GameManager::Instance() && GameManager::Instance()->SavingManager(); },
+    RunUntil([] { return GameManager::Instance() && GameManager::Instance()->SavesLoaded(); },
              "The game did not start");
-    GameManager::Instance()->LoadMainMenu();
-    RunUntil([] { return GameManager::ActiveScene() == SceneIndex::MAIN_MENU; },
-             "The menu did not load");
     if (scene == SceneIndex::LEVEL)
         GameManager::Instance()->LoadNextLevel();
     else

@@ -2,6 +2,7 @@
 #include "content/blocks/block_file.h"
 #include "content/blocks/block_records.h"
 #include "content/blocks/tile_sets.h"
+#include "content/common/common_scene.h"
 #include "content/game.h"
 #include "engine/storage/files.h"
 
@@ -34,6 +35,16 @@ AppConfig WithoutScenes(AppConfig config) {
     return config;
 }
 
+/// The first scene only starts the game's services, and asks no questions.
+AppConfig WithoutStartScreen(AppConfig config) {
+    config.setUp = [setUp = config.setUp] {
+        std::vector<SceneDefinition> scenes = setUp();
+        scenes.front().build = [](Node &root) { AddCommonScene(root); };
+        return scenes;
+    };
+    return config;
+}
+
 void DrawBlock(const fs::path &file, const ViewOptions &view) {
     const bool swamp = fs::absolute(file).parent_path().filename() == GroupOf(GroundType::SWAMP);
     BlockLayout layout = ParseBlockFile(ReadFile(file).value(), file.string(),
@@ -54,7 +65,7 @@ int Run(int argc, char **argv) {
     draw->add_option("FILE", blockFile)->required()->check(CLI::ExistingFile);
 
     int sceneIndex = 0;
-    AppConfig config = GameConfig();
+    AppConfig config = GameConfig({.offline = true});
     CLI::App *scene =
         options.add_subcommand("scene", "Draw a level: 3 is a new maze, 5 to 8 are built by hand");
     scene->add_option("INDEX", sceneIndex)->required();
@@ -75,7 +86,7 @@ int Run(int argc, char **argv) {
     config.dataDir = FindDataDir();
     config.windowSize.y = config.windowSize.x;
     config.display = *write ? AppConfig::Display::Headless : AppConfig::Display::Offscreen;
-    App app(*scene ? config : WithoutScenes(config));
+    App app(*scene ? WithoutStartScreen(config) : WithoutScenes(config));
     if (*write) {
         SetUpAuthoringStage();
         fmt::print("{} records\n", WriteBlockRecords(LOCHOS_ASSETS_DIR));
