@@ -7,14 +7,10 @@
 
 namespace lochos {
 
-void UnitOutline::OnAwake() { spriteRenderer = &GetNode().Require<SpriteRenderer>(); }
-
 void UnitOutline::ActivateOutline() {
-    // The soldier wakes first.
-    if (!spriteRenderer)
-        return;
     const auto show = [this](Color color, bool shown) {
-        spriteRenderer->SetColor(color.WithAlpha(shown ? Alpha : 0));
+        GetNode().ForEach<SpriteRenderer>(
+            [&](SpriteRenderer &coat) { coat.SetColor(color.WithAlpha(shown ? Alpha : 0)); });
     };
     const GraphixSettings &look = BattleLook();
     const Layer side = GetNode().Parent()->GetLayer();

@@ -4,9 +4,8 @@
 
 namespace lochos {
 
-class SpriteRenderer;
-
-/// The patch of colour under a standing soldier that tells his side. Its node is a child of his.
+/// The patch of colour under a standing soldier that tells his side. Its node is a child of his,
+/// and every sprite renderer on it is one coat of that colour.
 class UnitOutline final : public Component {
 public:
     float Alpha = 1;
@@ -14,11 +13,7 @@ public:
     /// Takes the colour that the settings give his side.
     void ActivateOutline();
 
-    void OnAwake() override;
     void OnStart() override { ActivateOutline(); }
-
-private:
-    Ref<SpriteRenderer> spriteRenderer;
 };
 
 } // namespace lochos

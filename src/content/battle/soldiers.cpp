@@ -18,9 +18,13 @@ namespace lochos {
 namespace {
 
 // From the ground up. The pieces of equipment follow the arms.
-enum Order { SHADOW = -3, RING, OUTLINE, LEGS, ARMS };
+enum Order { SHADOW = -3, OUTLINE, RING, LEGS, ARMS };
 
+/// One coat is too faint to tell the sides apart in a press.
+constexpr int OUTLINE_COATS = 2;
 constexpr float LOOT_RADIUS = 0.4F;
+/// Dulls a shield on the ground, which would otherwise look like a man behind it.
+constexpr Color LOOT_TINT{0.72F, 0.72F, 0.68F, 1};
 
 Template Limbs(const char *piece, Order order) {
     return {piece, [piece, order](Node &node) { AddSoldierLayer(node, piece, order); }};
@@ -62,18 +66,19 @@ void SoldierRecipe::operator()(Node &node) const {
     shadow.SetUpright(true);
     unit.shadow = &shadow.GetNode();
     AddMark(node, "SelectionUnit", "soldier/ring", RING).GetNode().SetActive(false);
-    auto &outline =
-        AddMark(node, "Outline", "soldier/outline", OUTLINE).GetNode().Add<UnitOutline>();
+    Node &outline = node.AddChild("Outline");
+    for (int coat = 0; coat < OUTLINE_COATS; ++coat)
+        outline.Add<SpriteRenderer>(Sprite::Find("soldier/outline"), SortingLayer::Unit, OUTLINE);
 
     node.Add<SortingGroup>();
-    node.Add<UnitAnimationController>().underlayerOutline = &outline;
+    node.Add<UnitAnimationController>().underlayerOutline = &outline.Add<UnitOutline>();
     node.Add<TerrainWalker>();
 }
 
 void BuildDroppedItem(Node &node) {
     node.SetLayer(Layers::ITEM);
     // Over the dead, so that what they have left can be seen.
-    node.Add<SpriteRenderer>(Sprite(), SortingLayer::Item, 10);
+    node.Add<SpriteRenderer>(Sprite(), SortingLayer::Item, 10).SetColor(LOOT_TINT);
     node.Add<CircleCollider>(LOOT_RADIUS).SetTrigger(true);
     node.Add<DroppedItem>();
 }
