@@ -12,7 +12,7 @@ namespace {
 /// delay of the real volley.
 constexpr float ARROW_LIFETIME = 3.75F;
 constexpr float WARNING_SECONDS = 0.5F;
-constexpr float WARNING_ARROWS = 6;
+constexpr float WARNING_ARROWS = 10;
 
 ParticleSystem &AddArrows(Node &node) {
     constexpr float LANDING = ArrowsValley::FLIGHT_SHARE;
@@ -25,7 +25,7 @@ ParticleSystem &AddArrows(Node &node) {
     arrows.look.sprite = Sprite::Find("missiles/arrow");
     arrows.look.landedSprite = Sprite::Find("missiles/arrow_stuck");
     // Seen from above, an arrow is largest at the top of its arc.
-    arrows.look.sizeOverLifetime = {{0, 1.2F}, {LANDING / 2, 2}, {LANDING, 1.2F}};
+    arrows.look.sizeOverLifetime = {{0, 1.5F}, {LANDING / 2, 2.2F}, {LANDING, 1.5F}};
     arrows.look.alphaOverLifetime = {{0, 0}, {0.04F, 1}, {0.9F, 1}, {1, 0}};
     return arrows;
 }
@@ -36,6 +36,7 @@ void BuildArrowVolley(Node &node) {
     AddArrows(node);
 
     ParticleSystem &warning = AddArrows(node.AddChild("WarningValley"));
+    warning.look.color = Color::Hex(0xFF5030);
     warning.main.duration = WARNING_SECONDS;
     warning.emission.rateOverTime = WARNING_ARROWS / WARNING_SECONDS;
 
