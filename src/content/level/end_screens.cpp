@@ -24,7 +24,7 @@ Node &AddScreen(Node &parent, std::string name, std::string_view backdrop, std::
     AddBackdrop(screen, backdrop);
     Place(AddLabel(screen, "Title", Key(std::move(titleKey)), Title().Sized(44).Outlined()),
           Align::Top, {0, -titleTop}, {1100, 60});
-    Place(AddMeander(screen, BRONZE), Align::Top, {0, -titleTop - 62}, {532, 12});
+    Place(AddMeander(screen, GLEAM), Align::Top, {0, -titleTop - 62}, {532, 12});
     return screen;
 }
 

@@ -22,13 +22,14 @@ SpriteRenderer &AddMarker(Node &parent, std::string name, std::string_view sprit
         .Add<SpriteRenderer>(Sprite::Find(sprite), SortingLayer::Item);
 }
 
-void AddMinimapMark(Node &parent, std::string_view sprite, Color color, float share, bool turns) {
+Node &AddMinimapMark(Node &parent, std::string_view sprite, Color color, float share, bool turns) {
     SpriteRenderer &mark = AddMarker(parent, "MinimapMark", sprite);
     mark.SetColor(color);
     mark.SetUpright(!turns);
     mark.SetSortingOrder(turns ? 1 : 0);
     mark.GetNode().SetLayer(Layers::MINIMAP_MARK);
     mark.GetNode().Add<MinimapMark>(share);
+    return mark.GetNode();
 }
 
 void AddForestMask(Node &squad) {
@@ -75,7 +76,9 @@ void AddPlayerMarkers(Node &squad) {
 }
 
 void AddExitMarkers(Node &exit) {
-    AddMinimapMark(exit, "markers/minimap_exit", kit::GLEAM, 0.12F, /*turns=*/false);
+    // A little inside the gate, or the edge of the minimap would cut the flag.
+    AddMinimapMark(exit, "markers/minimap_exit", Color::Hex(0xFFC81E), 0.12F, /*turns=*/false)
+        .SetLocalPosition({0, -4});
 }
 
 } // namespace lochos

@@ -11,6 +11,8 @@ namespace lochos {
 
 namespace {
 
+constexpr Color GAIN = Color::Hex(0x8CE05A);
+constexpr Color LOSS = Color::Hex(0xF5503C);
 constexpr int POP_UP_SORTING_ORDER = 1000;
 constexpr float POP_UP_FONT_REDUCTION = 10;
 
@@ -83,7 +85,7 @@ void ScorePanel::PopText(float value, const Label &label) const {
     PopUpTextController *popUps = PopUpTextController::Instance();
     if (value == 0 || !popUps)
         return;
-    const Color color = value > 0 ? Colors::GREEN : Colors::RED;
+    const Color color = value > 0 ? GAIN : LOSS;
     popUps->AddTextLabel(
         FormatNumber(value, StringFormats::intSeparatorSignNumber, StringFormats::nfi),
         label.GetNode().Position() - Vec2{0, 1},
