@@ -1,7 +1,7 @@
 #include "content/common/common_scene.h"
 
 #include "battle/layers.h"
-#include "content/kit/kit.h"
+#include "content/common/tip_widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/storage/resources.h"
@@ -137,6 +137,7 @@ CommonScene AddCommonServices(Node &root) {
     AddFade(main);
     Node &overlay = Stretch(AddBox(main, "Overlay"));
     Node &popups = Stretch(AddBox(main, "Popups"));
+    AddTipsPanel(popups);
     AddToast(main);
 
     Node &dialogs = AddTaggedCanvas(root, MainCanvases::DIALOGS_TAG, SortingLayer::Dialog, 0);

@@ -52,6 +52,11 @@ void Node::DestroyChildren() {
         child->Destroy();
 }
 
+void Node::DestroyChildrenImmediate() {
+    for (Node *child : std::vector(_children))
+        child->DestroyImmediate();
+}
+
 void Node::DestroyImmediate() {
     if (_dying)
         return;

@@ -59,6 +59,7 @@ public:
     bool IsDoomed() const { return _doomed; }
     /// Destroy for every child.
     void DestroyChildren();
+    void DestroyChildrenImmediate();
     /// Moves the node to the top of the tree and keeps it when the scene changes.
     void KeepAcrossScenes();
 

@@ -46,8 +46,7 @@ void DialogBox::Show(Vec2 positionOnScreen, const Object *owner) {
     title->SetColor(dialogData.TitleColor.value_or(defaultTitleColor));
     ShowText();
 
-    while (buttonsPanel->ChildCount() > 0)
-        buttonsPanel->Child(0).DestroyImmediate();
+    buttonsPanel->DestroyChildrenImmediate();
     for (const ButtonData &button : dialogData.ButtonsData)
         ShowButton(button, "DialogButton" + std::to_string(buttonsPanel->ChildCount() + 1));
     if (dialogData.CancelButtonData)

@@ -1,11 +1,11 @@
 #include "ui/sound/sound_channel.h"
 
-#include "data/settings/settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "level/flow/game_manager.h"
+#include "ui/sound/channel_volume.h"
 
 #include <algorithm>
 
@@ -30,9 +30,7 @@ struct SoundChannel::AudioSourseSet : Object {
         if (!game || std::exchange(_following, true))
             return;
         AudioSettings &audio = game->GetSettings().audioSettings;
-        auto &channel = type == SoundType::MUSIC ? audio.musicVolume
-                        : type == SoundType::UI  ? audio.uiVolume
-                                                 : audio.fxVolume;
+        auto &channel = ChannelVolume(audio, type);
         chanelVolume = channel.Value();
         generalVolume = audio.generalVolume.Value();
         channel.OnValueChanged.Add(this, &AudioSourseSet::OnVolumeChanged);

@@ -1,0 +1,147 @@
+#include "ui/settings/settings_sections.h"
+
+#include "data/settings/settings.h"
+#include "data/text/language_choosers.h"
+#include "data/text/localized_strings.h"
+#include "data/text/string_formats.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "level/flow/game_manager.h"
+#include "ui/sound/volume_controls.h"
+
+namespace lochos {
+namespace {
+
+Settings &LiveSettings() { return GameManager::Instance()->GetSettings(); }
+
+void ChooseLanguage(LanguageCode language) {
+    LiveSettings().commonSettings.language = language;
+    GameManager::Instance()->SetLanguage(language);
+}
+
+} // namespace
+
+void SettingsPanel::RecodrSettings() { LiveSettings().RecordSettings(); }
+
+void SettingsPanel::Open() {
+    RecodrSettings();
+    GetNode().SetActive(true);
+}
+
+void ShowSettingsSection::BringToFront() const {
+    GetNode().SetSiblingIndex(GetNode().Parent()->ChildCount());
+}
+
+void SliderValueViewer::OnValChanged(float value) const {
+    GetNode().Require<Label>().SetText(FormatNumber(value, StringFormats::floatNumber));
+}
+
+void SliderValueViewer::OnAwake() {
+    slider->OnValueChanged.Add(this, &SliderValueViewer::OnValChanged);
+}
+
+void SliderValueViewer::OnEnable() { OnValChanged(slider->Value()); }
+
+void SettingsAudioSection::ForEachVolume(auto visit) const {
+    AudioSettings &audio = LiveSettings().audioSettings;
+    visit(*sliderMusicVolume, audio.musicVolume);
+    visit(*sliderFxVolume, audio.fxVolume);
+    visit(*sliderUIVolume, audio.uiVolume);
+    visit(*sliderGeneralVolume, audio.generalVolume);
+}
+
+void SettingsAudioSection::OnStart() {
+    ForEachVolume([this](VolumeSlider &slider, AudioSettings::CalledValue &volume) {
+        slider.OnValueChanged.Add(this, [&volume](float value) { volume.SetValue(value); });
+    });
+    reset->OnClick.Add(this, &SettingsAudioSection::OnDefaultSetingsButtonClick);
+}
+
+void SettingsAudioSection::Refresh() const {
+    ForEachVolume([](VolumeSlider &slider, const auto &volume) { slider.SetValue(volume.Value()); });
+}
+
+void SettingsAudioSection::OnDefaultSetingsButtonClick() const {
+    LiveSettings().audioSettings.Reset();
+    Refresh();
+}
+
+void SettingsGraphixSection::ForEachSwitch(auto visit) const {
+    visit(*showDamageToggle, &GraphixSettings::ShowDamage);
+    visit(*allyOutlineToggle, &GraphixSettings::AllyOutline);
+    visit(*enemyOutlineToggle, &GraphixSettings::EnemyOutline);
+    visit(*neutralOutlineToggle, &GraphixSettings::NeutralOutline);
+}
+
+void SettingsGraphixSection::OnStart() {
+    ForEachSwitch([this](Toggle &toggle, bool GraphixSettings::*flag) {
+        toggle.OnValueChanged.Add(this,
+                                  [flag](bool on) { LiveSettings().graphixSettings.*flag = on; });
+    });
+    reset->OnClick.Add(this, &SettingsGraphixSection::OnDefaultSetingsButtonClick);
+}
+
+void SettingsGraphixSection::Refresh() const {
+    ForEachSwitch([](Toggle &toggle, bool GraphixSettings::*flag) {
+        toggle.SetOn(LiveSettings().graphixSettings.*flag);
+    });
+}
+
+void SettingsGraphixSection::OnDefaultSetingsButtonClick() const {
+    LiveSettings().graphixSettings.Reset();
+    Refresh();
+}
+
+std::string SettingsCommonSetting::Lang::UserLangString() const {
+    const std::string &name = Localization::GetString(sourceString);
+    if (name != LocalizedStrings::missing_string())
+        return name;
+    return std::string(Localization::NameOf(language));
+}
+
+void SettingsCommonSetting::OnAwake() {
+    for (LanguageToggleGUI *toggle : toggles)
+        toggle->OnValCh.Add(this, &SettingsCommonSetting::OnValChanged);
+    reset->OnClick.Add(this, &SettingsCommonSetting::OnDefaultSetingsButtonClick);
+}
+
+void SettingsCommonSetting::OnEnable() {
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        toggles[i]->SetText(AvalableLanguages.at(i).UserLangString());
+        toggles[i]->SetIco(AvalableLanguages[i].ico);
+    }
+    Refresh();
+}
+
+void SettingsCommonSetting::Refresh() const {
+    const LanguageCode language = LiveSettings().commonSettings.language;
+    const auto found = std::ranges::find(AvalableLanguages, language, &Lang::language);
+    if (found != AvalableLanguages.end())
+        toggles.at(found - AvalableLanguages.begin())->GetToggle().SetOn(true);
+}
+
+void SettingsCommonSetting::OnValChanged(Toggle &sender, bool newVal) const {
+    if (!newVal)
+        return;
+    for (const LanguageToggleGUI *toggle : toggles)
+        if (&toggle->GetToggle() != &sender)
+            toggle->GetToggle().SetOn(false);
+    ChooseLanguage(AvalableLanguages.at(sender.GetNode().SiblingIndex()).language);
+}
+
+void SettingsCommonSetting::OnDefaultSetingsButtonClick() const {
+    ChooseLanguage(Localization::RUSSIAN);
+    Refresh();
+}
+
+void SettingsProgressSection::OnStart() {
+    GameManager *game = GameManager::Instance();
+    resetScore->OnClick.Add(game, &GameManager::ResetScore);
+    resetStats->OnClick.Add(game, &GameManager::ResetStats);
+    resetSkills->OnClick.Add(game, &GameManager::ResetSkills);
+    resetLevel->OnClick.Add(game, &GameManager::ResetLevel);
+    resetEquipment->OnClick.Add(game, &GameManager::ResetAllowedEquipment);
+}
+
+} // namespace lochos
