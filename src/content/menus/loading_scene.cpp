@@ -13,7 +13,7 @@ void BuildLoadingScene(Node &root) {
     const CommonScene scene = AddCommonScene(root);
     OpenSceneWithin(root, 0.25F);
     AddBackdrop(scene.screen, "backdrops/loading");
-    Place(AddRandomTip(scene.screen), Align::Bottom, {0, 100}, {900, 76});
+    Place(AddRandomTip(scene.screen), Align::Bottom, {0, 100}, {1200, 84});
     Place(AddProgressBar(scene.screen), Align::Bottom, {0, 28});
     root.AddChild("LoadingScreenManager").Add<LoadingScreenManager>();
 }

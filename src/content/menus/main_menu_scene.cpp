@@ -3,6 +3,7 @@
 #include "content/menus/menu_parts.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/service_screens.h"
+#include "content/settings/settings_screen.h"
 #include "data/wrappers/gps_wrapper.h"
 #include "data/wrappers/sign_in_controls.h"
 #include "engine/render/atlas.h"
@@ -132,11 +133,22 @@ void AddServiceButtons(Node &screen) {
     state.loggedOut = Sprite::Find("icons/sign_in");
 }
 
+void AddTesterTools(Node &root, Node &screen) {
+    Node &testingLevel =
+        Place(AddRoundButton(screen, "TestingLevel", "icons/map"), Align::TopRight, {-24, -24})
+            .GetNode();
+    testingLevel.SetActive(false);
+    testingLevel.Add<ToAnotherSceneButton>(SceneIndex::TESTING_LEVEL);
+    screen.Add<GpsGOActivator>().toActivate = {&testingLevel, &AddDebugOverlay(root)};
+}
+
 void BuildMainMenu(Node &root) {
     const CommonScene scene = AddCommonScene(root);
     AddFire(AddPainting(scene.screen, "backdrops/main_menu"));
-    AddMenu(scene.screen); // JOIN(hud): the button that this returns opens the settings panel
+    Button &openSettings = AddMenu(scene.screen);
     AddServiceButtons(scene.screen);
+    AddTesterTools(root, scene.screen);
+    AddSettingsScreen(scene.screen, openSettings);
 
     // It waits out of sight: a new game takes it as it is, and Continue loads the saved one into
     // it.

@@ -12,6 +12,6 @@ void OpenSceneWithin(Node &root, float seconds);
 Node &AddPainting(kit::Widget parent, std::string_view sprite);
 
 /// One of the game's tips, picked at random.
-Label &AddRandomTip(kit::Widget parent);
+Node &AddRandomTip(kit::Widget parent);
 
 } // namespace lochos

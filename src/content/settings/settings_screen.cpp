@@ -90,10 +90,11 @@ void FillLanguage(Node &page) {
     Node &list = AddColumn(page, "Languages", 14);
     auto &group = list.Add<ToggleGroup>();
     for (const auto &language : section.AvalableLanguages) {
-        const std::string name(Localization::NameOf(language.language));
-        Node &node = Sized(AddCheckbox(list, name, name, &group), {0, 72}).GetNode();
+        // Each is captioned in its own tongue, whatever the present language.
+        const char *caption = language.language == Localization::RUSSIAN ? "Русский" : "English";
+        const std::string name(LanguageName(language.language));
+        Node &node = Sized(AddCheckbox(list, name, caption, &group), {0, 72}).GetNode();
         auto &toggle = node.Add<LanguageToggleGUI>();
-        toggle.text = node.GetInChildren<Label>();
         toggle.image = &Place(Floating(AddIcon(node, "Flag", {}, 84)), Align::Left, {190, 0});
         section.toggles.emplace_back(&toggle);
     }
@@ -117,7 +118,7 @@ void FillProgress(Node &page) {
     section.resetScore = add("ResetScore", "icons/exchange", {"silver", "gold", "expirience"});
     section.resetStats = add("ResetStats", "icons/training", {"training"});
     section.resetSkills = add("ResetSkills", "icons/studies", {"skills"});
-    section.resetLevel = add("ResetLevel", "icons/flag", {"level"});
+    section.resetLevel = add("ResetLevel", "icons/flag", {"progress_settings"});
     section.resetEquipment = add("ResetEquipment", "icons/slot_helmet", {"equipment"});
 }
 
@@ -142,7 +143,7 @@ void BuildSettings(Node &screen) {
                          {.bottom = 30});
     closeWith(AddButton(buttons, "GoBack", kit::Key("go_back"), ButtonLook::Dark, "icons/back"),
               &ButtonSavePlayerData::AllpySettingsTempValuesAndSaveSettings);
-    closeWith(AddButton(buttons, "KeepSettings", kit::Key("save"), ButtonLook::Gold, "icons/tick"),
+    closeWith(AddButton(buttons, "KeepSettings", kit::Key("apply"), ButtonLook::Gold, "icons/tick"),
               &ButtonSavePlayerData::ResetSettingsTempValuesAndSaveSettings);
 }
 

@@ -26,7 +26,7 @@ void SetLanguageButton::OnStart() {
 
 void SetLanguageButton::Init() const {
     if (txtMesh)
-        txtMesh->SetText(language == Localization::RUSSIAN ? "Russian" : "English");
+        txtMesh->SetText(LanguageName(language));
     ShowPictures();
 }
 

@@ -13,6 +13,11 @@ class Image;
 class Label;
 class Toggle;
 
+/// The name of a language in English.
+constexpr std::string_view LanguageName(LanguageCode language) {
+    return language == Localization::RUSSIAN ? "Russian" : "English";
+}
+
 /// Marks the panel that asks for the language at the very first start. It hides until the game
 /// manager shows it.
 class SelectLanguageFirstTime : public Component {

@@ -97,7 +97,7 @@ std::string SettingsCommonSetting::Lang::UserLangString() const {
     const std::string &name = Localization::GetString(sourceString);
     if (name != LocalizedStrings::missing_string())
         return name;
-    return std::string(Localization::NameOf(language));
+    return std::string(LanguageName(language));
 }
 
 void SettingsCommonSetting::OnAwake() {
