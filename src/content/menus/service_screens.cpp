@@ -224,8 +224,8 @@ void BuildAdvert(const AdvertPage &content, Node &screen, Page &page) {
         AddLabel(header, "Reward", {}, Name()).GetNode().Add<RewardClock>(content);
     AddRoundButton(header, "Close", "icons/close").OnClick.Add(&page, &Page::Close);
 
-    Node &plate = Place(AddPanel(screen, "TipPlate", {940, 104}), Align::Bottom, {0, 28});
-    Stretch(AddRandomTip(plate), Padding::Sides(36, 14));
+    Node &plate = Place(AddPanel(screen, "TipPlate", {1000, 124}), Align::Bottom, {0, 20});
+    Stretch(AddRandomTip(plate), Padding::Sides(-70, 20));
 }
 
 class PaintedScreens : public ServiceScreens {

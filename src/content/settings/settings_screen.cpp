@@ -139,8 +139,8 @@ void BuildSettings(Node &screen) {
         button.OnClick.Add(&save, action);
         button.OnClick.Add(&screen, [&screen] { screen.SetActive(false); });
     };
-    Node &buttons = Dock(AddRow(window, "Buttons", 16, Align::Center), Align::Bottom, 48,
-                         {.bottom = 30});
+    Node &buttons =
+        Dock(AddRow(window, "Buttons", 16, Align::Center), Align::Bottom, 48, {.bottom = 30});
     closeWith(AddButton(buttons, "GoBack", kit::Key("go_back"), ButtonLook::Dark, "icons/back"),
               &ButtonSavePlayerData::AllpySettingsTempValuesAndSaveSettings);
     closeWith(AddButton(buttons, "KeepSettings", kit::Key("apply"), ButtonLook::Gold, "icons/tick"),

@@ -4,6 +4,7 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/image.h"
 #include "level/flow/game_manager.h"
+#include "ui/dialogs/tips_panel.h"
 
 namespace lochos {
 
@@ -60,7 +61,7 @@ void TempAllowedEquipmentItemUI::Present(const EquipmentStack &shown, bool enabl
 }
 
 void TempAllowedEquipmentItemUI::OnPointerClick(const PointerEventData & /*event*/) {
-    // JOIN(hud): TipsPanel::Instance()->Show(stack.GetDescription(), GetNode().Position());
+    TipsPanel::Instance()->Show(stack.GetDescription(), GetNode().Position());
 }
 
 void OpenAllEquipmant::OnStart() {

@@ -59,7 +59,8 @@ void SettingsAudioSection::OnStart() {
 }
 
 void SettingsAudioSection::Refresh() const {
-    ForEachVolume([](VolumeSlider &slider, const auto &volume) { slider.SetValue(volume.Value()); });
+    ForEachVolume(
+        [](VolumeSlider &slider, const auto &volume) { slider.SetValue(volume.Value()); });
 }
 
 void SettingsAudioSection::OnDefaultSetingsButtonClick() const {
