@@ -14,6 +14,8 @@
 namespace lochos {
 namespace {
 
+constexpr float FRAME = 0.02F;
+
 void Save(const Rect &area, const ViewOptions &options) {
     for (Camera *other : Scene::Get().FindComponents<Camera>())
         other->SetEnabled(false);
@@ -21,7 +23,7 @@ void Save(const Rect &area, const ViewOptions &options) {
     eye.SetPosition(area.Center());
     auto &camera = eye.Add<Camera>();
     camera.SetOrthographicSize(std::max(area.Size().x, area.Size().y) / 2);
-    camera.SetCullingMask(LayerMask::All().Without({Layers::UI, Layers::MINIMAP}));
+    camera.SetCullingMask(LayerMask::All().Without({Layers::UI, Layers::MINIMAP, Layers::MINIMAP_MARK}));
     if (!options.plain)
         AddMarkers(1.5F / camera.PixelsPerUnit());
     Renderer::Get().SaveScreenshot(options.file);
@@ -32,7 +34,7 @@ void RunUntil(const std::function<bool()> &done, std::string_view failure) {
     for (int frame = 0; !done(); ++frame) {
         if (frame == PATIENCE)
             throw std::runtime_error(std::string(failure));
-        App::Get().Step(0.02F);
+        App::Get().Step(FRAME);
     }
 }
 
@@ -63,6 +65,8 @@ void DrawSceneView(int sceneIndex, const ViewOptions &options) {
                    Ground::Instance()->WorkIsDone();
         },
         "The level did not load");
+    // The squad is put at the entrance a frame after the last block.
+    App::Get().Step(FRAME);
     Save({{}, Ground::Instance()->WorldSize()}, options);
 }
 
