@@ -35,7 +35,9 @@ Node &LayOut(BlockLayout block) {
         grid.SetBlocked(cell, block.Is(cell, Cells::BLOCKED));
     Ground::Instance()->SetGrid(grid);
     block.outerGate.reset();
-    std::erase_if(block.objects, [](const BlockObject &object) { return object.kind != BlockObject::Kind::Column; });
+    std::erase_if(block.objects, [](const BlockObject &object) {
+        return object.kind != BlockObject::Kind::Column;
+    });
     return Template("Block", [&](Node &root) { BuildBlock(root, block); }).Instantiate(CENTER, 0);
 }
 
@@ -48,11 +50,15 @@ TEST(BlockMarch, ASquadCrossesEveryBlockWithoutStragglers) {
         Node &root = LayOut(block);
         const std::vector<Vec2> places = PlacesIn(block);
         for (const Vec2 to : std::span(places).subspan(1)) {
-            Squad &squad = test::SpawnSquad({.position = places[0], .heading = Bearing(places[0], CENTER)});
+            Squad &squad =
+                test::SpawnSquad({.position = places[0], .heading = Bearing(places[0], CENTER)});
             app.Frames(2);
             squad.Controller()->MoveToPoint(to);
-            const auto arrived = [to](const Unit *unit) { return Distance(unit->GetNode().Position(), to) < 9; };
-            EXPECT_TRUE(app.RunUntil([&] { return std::ranges::all_of(squad.Units(), arrived); }, 120))
+            const auto arrived = [to](const Unit *unit) {
+                return Distance(unit->GetNode().Position(), to) < 9;
+            };
+            EXPECT_TRUE(
+                app.RunUntil([&] { return std::ranges::all_of(squad.Units(), arrived); }, 120))
                 << block.ErrorAt(BlockLayout::CellAt(to - CENTER), "not reached by all").what();
             squad.GetNode().DestroyImmediate();
         }

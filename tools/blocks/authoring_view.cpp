@@ -23,7 +23,8 @@ void Save(const Rect &area, const ViewOptions &options) {
     eye.SetPosition(area.Center());
     auto &camera = eye.Add<Camera>();
     camera.SetOrthographicSize(std::max(area.Size().x, area.Size().y) / 2);
-    camera.SetCullingMask(LayerMask::All().Without({Layers::UI, Layers::MINIMAP, Layers::MINIMAP_MARK}));
+    camera.SetCullingMask(
+        LayerMask::All().Without({Layers::UI, Layers::MINIMAP, Layers::MINIMAP_MARK}));
     if (!options.plain)
         AddMarkers(1.5F / camera.PixelsPerUnit());
     Renderer::Get().SaveScreenshot(options.file);
