@@ -1,7 +1,8 @@
 #include "content/menus/menu_parts.h"
 
-#include "data/text/localized_strings.h"
-#include "engine/core/random.h"
+#include "content/common/tip_widgets.h"
+#include "engine/storage/tuning.h"
+#include "ui/dialogs/game_tips_panel.h"
 #include "ui/effects/fade_screen.h"
 
 namespace lochos {
@@ -41,13 +42,10 @@ Node &AddPainting(Widget parent, std::string_view sprite) {
     return AddBox(backdrop, "Painting", backdrop.GetSprite().Size()).Add<CoverParent>().GetNode();
 }
 
-Label &AddRandomTip(Widget parent) {
-    std::vector<std::string_view> tips;
-    for (const std::string_view key : LocalizedStrings::Keys())
-        if (key.starts_with("tip_"))
-            tips.push_back(key);
-    return AddLabel(parent, "Tip", kit::Key(std::string(Random::Shared().Pick(tips))),
-                    Body().Sized(23).Centered().Outlined());
+Node &AddRandomTip(Widget parent) {
+    Node &box = AddBox(parent, "RandomTip");
+    AddGameTipsPanel(box, Body().Sized(23)).tips = LoadTuning<std::vector<SOTip>>("tips");
+    return box;
 }
 
 } // namespace lochos
