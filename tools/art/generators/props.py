@@ -112,7 +112,8 @@ def amphora(rng: Random, wear: int) -> str:
 
 
 def generate(_: Path) -> Iterator[tuple[str, str]]:
-    for draw, size in ((stakes, (154, 64)), (fence, (154, 56)), (crate, (56, 56)), (amphora, (52, 52))):
+    sizes = {stakes: (154, 64), fence: (154, 56), crate: (56, 56), amphora: (52, 52)}
+    for draw, size in sizes.items():
         for wear in range(BROKEN + 1):
             body = draw(Random(draw.__name__), wear)
             stage = "broken" if wear == BROKEN else wear

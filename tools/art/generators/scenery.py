@@ -32,12 +32,13 @@ def masonry(rng: Random) -> str:
     """One map cell of a ruined wall: a whole course, and what is left of the next two."""
     body = rect(-68, -68, 136, 136, "#3A2E26")
     for course, (rows, kept) in enumerate(((5, 1), (4, 0.62), (3, 0.25))):
-        blocks, top = "", -rows * 14
+        blocks, top, tone = "", -rows * 14, course * 0.11 - 0.14
         for row in range(rows):
-            cuts = [top, *(top + 28 * i + rng.uniform(-7, 7) for i in range(1, rows) if (i + row) % 2), -top]
+            joints = [top + 28 * i + rng.uniform(-7, 7) for i in range(1, rows) if (i + row) % 2]
+            cuts = [top, *joints, -top]
             for left, right in zip(cuts, cuts[1:]):
                 if rng.random() < kept:
-                    blocks += ashlar(rng, left, top + row * 28, right - left, 28, course * 0.11 - 0.14)
+                    blocks += ashlar(rng, left, top + row * 28, right - left, 28, tone)
         body += shadowed(blocks, 6 + course * 0.1, 1.6, 0.5)
     for x, y in nature.ring(rng, 0, 0, 58, 3, 0.15)[: rng.randint(1, 2)]:
         body += nature.tree(rng, x, y, rng.uniform(9, 15), nature.MOSS)
@@ -77,7 +78,8 @@ def key_ring(radius: float, height: float, colour: str, width: float) -> str:
 
 
 def star(radius: float, colour: str) -> str:
-    rays = [nature.polar(0, 0, i * tau / 32, radius * (1, 0.25, 0.7, 0.25)[i % 4]) for i in range(32)]
+    lengths = (1, 0.25, 0.7, 0.25) * 8
+    rays = [nature.polar(0, 0, i * tau / 32, radius * length) for i, length in enumerate(lengths)]
     return path(outline(rays), colour) + circle(0, 0, radius * 0.2, GLEAM, colour, 1)
 
 
@@ -88,7 +90,8 @@ def temple_floor(rng: Random) -> str:
         for j in range(8):
             rim = i in (0, 11) or j in (0, 7)
             if rng.random() > (0.25 if rim else 0.05):
-                flag = rect(-13.5, -13.5, 27, 27, mix("#B8AC8E", "#DED2B2", rng.random()), "#776E52", 1, rx=2)
+                colour = mix("#B8AC8E", "#DED2B2", rng.random())
+                flag = rect(-13.5, -13.5, 27, 27, colour, "#776E52", 1, rx=2)
                 if rng.random() < 0.25:
                     flag += line(f"M-13 {rng.randint(-8, 8)}l9 3l5-6l11 4", "#776E52", 0.7)
                 body += at(-154 + i * 28, -98 + j * 28, flag, rng.uniform(-2, 2) * (1 + rim))
@@ -154,7 +157,8 @@ def generate(_: Path) -> Iterator[tuple[str, str]]:
         yield f"scenery/masonry_{variant}", sprite(168, 168, masonry(rng))
         yield f"scenery/column_{variant}", sprite(120, 120, column(rng, 14 + variant * 13))
         yield f"scenery/fallen_column_{variant}", sprite(136, 136, fallen_column(rng))
-    yield "scenery/masonry_shade", sprite(168, 168, blurred(rect(-70, -70, 140, 140, SHADOW, opacity=0.4), 3))
+    shade = blurred(rect(-70, -70, 140, 140, SHADOW, opacity=0.4), 3)
+    yield "scenery/masonry_shade", sprite(168, 168, shade)
     yield "scenery/temple_floor", sprite(364, 252, temple_floor(rng))
     yield "scenery/campfire", sprite(124, 124, campfire(rng))
     yield "scenery/exit", sprite(880, 392, exit_gate(rng))

@@ -216,7 +216,7 @@ def hill(tile: Tile, climate: Climate) -> str:
     if tile.mask == 15:
         return body
     rng, depth = tile.rng, tile.depth
-    # Lit from nearly straight ahead, or a slope that runs diagonally would flicker from tile to tile.
+    # Lit from nearly straight ahead, or a diagonal slope would flicker from tile to tile.
     facing = depth.slope_towards(-0.3, -0.95)
     for step in range(7):
         band = depth.map(lambda d: 0.3 - step * 0.035 - abs(d - 0.46 - step * 0.028))

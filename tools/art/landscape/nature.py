@@ -104,7 +104,8 @@ def willow(rng: Random, radius: float, tones: Foliage) -> str:
         for i in range(count):
             angle = i * 2.4
             root = polar(0, 0, angle, radius * start)
-            tip = polar(0, 0, angle + rng.uniform(-0.1, 0.1), radius * end * rng.uniform(0.86, 1.06))
+            lean = angle + rng.uniform(-0.1, 0.1)
+            tip = polar(0, 0, lean, radius * end * rng.uniform(0.86, 1.06))
             sides = [polar(0, 0, angle + turn, radius * end * 0.82) for turn in (0.13, -0.13)]
             light = 0.38 + 0.36 * sunlit(*root) + lift + rng.uniform(-0.12, 0.12)
             frond = f"M{points([root])}Q{points([sides[0], tip, sides[1], root])}"

@@ -65,9 +65,11 @@ def _tussocks(rng: Random, tones: tuple[str, ...]) -> str:
 
 def _blot(variant: int) -> Field:
     """A patch that is 1 in its middle and ragged at 0."""
-    return Field.of(
-        126, lambda u, v: 1 - hypot(u - 0.5, (v - 0.5) * 1.3) * 3.6 + noise(u * 4, v * 4, variant) * 0.3
-    )
+
+    def height(u: float, v: float) -> float:
+        return 1 - hypot(u - 0.5, (v - 0.5) * 1.3) * 3.6 + noise(u * 4, v * 4, variant) * 0.3
+
+    return Field.of(126, height)
 
 
 def _wash(variant: int, colour: str, opacity: float) -> str:
@@ -94,8 +96,10 @@ def _bare_earth(rng: Random, variant: int, climate: Climate) -> str:
 
 
 def _weeds(rng: Random, variant: int, climate: Climate) -> str:
-    tufts = "".join(nature.tuft(rng, x, y, rng.uniform(4, 7)) for x, y in nature.ring(rng, 0, 0, 16, 14, 0.9))
-    return sprite(126, 126, _wash(variant, climate.turf[1], 0.13) + line(tufts, climate.blades[0], 0.9))
+    spots = nature.ring(rng, 0, 0, 16, 14, 0.9)
+    tufts = "".join(nature.tuft(rng, x, y, rng.uniform(4, 7)) for x, y in spots)
+    body = _wash(variant, climate.turf[1], 0.13) + line(tufts, climate.blades[0], 0.9)
+    return sprite(126, 126, body)
 
 
 def _lilies(rng: Random, petals: str) -> str:

@@ -14,11 +14,10 @@ from .svg import UNIT, Point, path, sprite
 
 SIZE = 5 * UNIT
 
-# Variants of each mask; the game's src/content/blocks/tile_sets.cpp counts the same. A flat
-# material needs few masks because the game turns and mirrors them. One that the sun shades cannot
-# be turned.
+# Variants of each mask. A flat material needs few masks, because the game turns and mirrors them.
+# One that the sun shades cannot be turned.
 FLAT = {1: 4, 3: 6, 7: 4, 9: 1, 15: 4}
-SHADED = {mask: 3 if mask in (3, 5, 10, 12) else 1 if mask in (6, 9) else 2 for mask in range(1, 15)}
+SHADED = dict.fromkeys(range(1, 15), 2) | dict.fromkeys((3, 5, 10, 12), 3) | {6: 1, 9: 1}
 
 
 def corner_blend(mask: int, u: float, v: float) -> float:
