@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/ui_rect.h"
+
+namespace lochos {
+
+class SquadInfoPanel;
+
+/// Keeps the plate of a squad's panel off the soldiers and out of their fight. It stands above the
+/// squad and towards its rear; when the squad faces up the screen, it goes below.
+class SquadPlatePlacer final : public UiComponent {
+public:
+    /// On an ancestor, which stands at the squad's centre.
+    Ref<SquadInfoPanel> panel;
+    /// The tip that points from the plate to the squad. Its picture points down.
+    Ref<UiRect> pointer;
+
+    void OnLateFrame() override;
+
+private:
+    bool _below = false;
+    bool _wasVisible = false;
+};
+
+} // namespace lochos
