@@ -68,6 +68,13 @@ void Math::InitSinCos() {
     }
 }
 
+std::vector<Vec2> Math::UnitCircle(float step) {
+    std::vector<Vec2> points;
+    for (int i = 1; i <= static_cast<int>(360 / step) + 1; ++i)
+        points.push_back(DirectionOf(WrapAngle(-step * static_cast<float>(i))));
+    return points;
+}
+
 UnitStats::EquipmentWeight Others::GetWeightByMass(float equipmentMass) {
     using enum UnitStats::EquipmentWeight;
     for (const auto weight : {VERY_LIGHT, LIGHT, MEDIUM, HEAVY})

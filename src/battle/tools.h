@@ -25,6 +25,9 @@ int Degree();
 void SetDegree(int step);
 void InitSinCos();
 
+/// The points of a closed circle of radius 1, clockwise and `step` degrees apart.
+std::vector<Vec2> UnitCircle(float step);
+
 } // namespace Math
 
 namespace Others {

@@ -3,6 +3,7 @@
 #include "battle/layers.h"
 #include "battle/orders/squad_controller.h"
 #include "battle/squad/squad.h"
+#include "battle/tools.h"
 #include "battle/unit/unit.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -32,10 +33,7 @@ void PlayerSquadController::OnStart() {
     lineRenderer = &GetNode().Require<LineRenderer>();
     if (squad)
         rHitLayer = MarkableBy(squad->fraction);
-
-    const int steps = static_cast<int>(360 / circlreAngle);
-    for (int i = 1; i <= steps + 1; ++i)
-        circlreSegments.push_back(DirectionOf(WrapAngle(-circlreAngle * static_cast<float>(i))));
+    circlreSegments = Tools::Math::UnitCircle(circlreAngle);
 }
 
 void PlayerSquadController::OnFrame() {

@@ -3,6 +3,7 @@
 #include "battle/orders/squad_controller.h"
 #include "battle/squad/squad.h"
 #include "engine/core/log.h"
+#include "ui/hud/squad_info_panel.h"
 
 namespace lochos {
 
@@ -20,7 +21,7 @@ void FollowCanvasToSquad::Follow() {
 void AddInfoPanelToSquad::OnAwake() {
     Squad &squad = GetNode().Require<Squad>();
     original.Instantiate(&GetNode(), [&squad](Node &panel) {
-        // JOIN(hud): panel.Require<SquadInfoPanel>().squad = &squad;
+        panel.Require<SquadInfoPanel>().squad = &squad;
         if (auto *follower = panel.Get<FollowCanvasToSquad>())
             follower->squad = &squad;
     });

@@ -6,6 +6,19 @@
 
 namespace lochos {
 
+void ShowLoad(UnitStats::EquipmentWeight load, const std::vector<Ref<Image>> &icons, Sprite light,
+              Sprite medium, Sprite heavy) {
+    using Weight = UnitStats::EquipmentWeight;
+    const Sprite picture = load == Weight::VERY_LIGHT   ? light
+                           : load == Weight::VERY_HEAVY ? heavy
+                                                        : medium;
+    const int count = load <= Weight::LIGHT ? 1 : load == Weight::MEDIUM ? 2 : 3;
+    for (int i = 0; const auto &icon : icons) {
+        icon->SetSprite(picture);
+        icon->GetNode().SetActive(i++ < count);
+    }
+}
+
 void SquadWeight::OnStart() {
     if (!squad)
         squad = Squad::playerSquadInstance;
@@ -22,17 +35,8 @@ void SquadWeight::SetActive(bool value) {
 void SquadWeight::Present() {
     if (!squad || !active || !GetNode().IsActiveInHierarchy())
         return;
-
-    using Weight = UnitStats::EquipmentWeight;
-    const Weight load = Tools::Others::GetWeightByMass(squad->GetUnitStats().equipmentMass);
-    const Sprite picture = load == Weight::VERY_LIGHT   ? lihgtWeight
-                           : load == Weight::VERY_HEAVY ? heavyWeight
-                                                        : mediumWeight;
-    const int count = load <= Weight::LIGHT ? 1 : load == Weight::MEDIUM ? 2 : 3;
-    for (int i = 0; const auto &icon : weightIcons) {
-        icon->SetSprite(picture);
-        icon->GetNode().SetActive(i++ < count);
-    }
+    ShowLoad(Tools::Others::GetWeightByMass(squad->GetUnitStats().equipmentMass), weightIcons,
+             lihgtWeight, mediumWeight, heavyWeight);
 }
 
 } // namespace lochos

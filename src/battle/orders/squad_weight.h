@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/stats/unit_stats.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -9,6 +10,10 @@ namespace lochos {
 
 class Image;
 class Squad;
+
+/// Switches on as many of the icons as a load takes, and gives them its picture.
+void ShowLoad(UnitStats::EquipmentWeight load, const std::vector<Ref<Image>> &icons, Sprite light,
+              Sprite medium, Sprite heavy);
 
 /// Shows the load that a squad's soldiers carry as a row of up to three icons.
 class SquadWeight final : public Component {

@@ -5,6 +5,7 @@
 #include "battle/squad/squad_trigger_initiator.h"
 #include "content/battle/battle_content.h"
 #include "content/battle/battle_tuning.h"
+#include "content/hud/squad_panel.h"
 #include "content/level/level_markers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -41,12 +42,14 @@ void BuildPlayerSquad(Node &node) {
 
     AddDirectionArrow(node);
     AddPlayerMarkers(node);
+    AddSquadPanel(node);
 }
 
 void BuildEnemySquad(Node &node) {
     BuildSquad(node);
     node.Require<Squad>().fraction = UnitFraction::ENEMY;
     node.Add<AiSquadController>();
+    AddSquadPanel(node);
     AddDirectionArrow(node);
 }
 

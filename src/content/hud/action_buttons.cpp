@@ -65,7 +65,7 @@ Node &AddActionButton(Node &row, Node &world, const std::string &name, Type type
 
 } // namespace
 
-std::array<Node *, 4> AddActionButtons(Node &parent, Node &world) {
+std::array<Ref<Node>, 4> AddActionButtons(Node &parent, Node &world) {
     Node &tray = FitContent(Place(AddBox(parent, "ActionTray"), Align::BottomLeft));
     AsRow(tray, 0, {.left = 12, .right = 34, .bottom = 18});
     tray.Add<CanvasGroup>();

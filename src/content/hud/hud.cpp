@@ -70,13 +70,13 @@ Hud AddHud(const LevelScene &level) {
     pauseLayer.SetSiblingIndex(level.hud.SiblingIndex() + 1);
     const PauseControls pause = AddPauseControls(pauseLayer);
 
-    return {.pause = pause.toggle,
-            .pauseMenu = pause.menu,
-            .health = AddHealthButton(level.hud),
-            .panels = AddPanelsButton(level.hud),
-            .properties = AddPropertyRow(level.hud),
-            .zoom = AddZoomSlider(level.hud),
-            .formation = AddFormationButton(level.hud),
+    return {.pause = &pause.toggle,
+            .pauseMenu = &pause.menu,
+            .health = &AddHealthButton(level.hud),
+            .panels = &AddPanelsButton(level.hud),
+            .properties = &AddPropertyRow(level.hud),
+            .zoom = &AddZoomSlider(level.hud),
+            .formation = &AddFormationButton(level.hud),
             .actions = AddActionButtons(level.hud, level.root)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 #include <array>
 
@@ -12,17 +13,17 @@ class Node;
 /// The controls of a level, for a training level to hide, reveal and point at. Each may be switched
 /// off while the scene is built and on again later; it binds to the squad when it first appears.
 struct Hud {
-    Node &pause;
+    Ref<Node> pause;
     /// The window of the pause menu, on the layer that darkens the level.
-    Node &pauseMenu;
-    Node &health;
-    Node &panels;
-    Node &properties;
-    Node &zoom;
-    Node &formation;
+    Ref<Node> pauseMenu;
+    Ref<Node> health;
+    Ref<Node> panels;
+    Ref<Node> properties;
+    Ref<Node> zoom;
+    Ref<Node> formation;
     /// The cells of two skills and two consumables. One whose slot is empty when it first appears,
-    /// or is used up, is destroyed: hold these in a Ref.
-    std::array<Node *, 4> actions;
+    /// or is used up, is destroyed.
+    std::array<Ref<Node>, 4> actions;
 };
 
 /// The size of the round buttons in the upper left corner.

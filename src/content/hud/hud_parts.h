@@ -9,7 +9,7 @@
 namespace lochos {
 
 /// The tray in the lower left corner. Returns its cells. The pictures of the aim go under `world`.
-std::array<Node *, 4> AddActionButtons(Node &parent, Node &world);
+std::array<Ref<Node>, 4> AddActionButtons(Node &parent, Node &world);
 Node &AddFormationButton(Node &parent);
 Node &AddPropertyRow(Node &parent);
 

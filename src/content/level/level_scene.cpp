@@ -94,7 +94,7 @@ LevelScene BuildLevelScene(Node &root) {
 
     AddPlaySurface(common.screen);
     Node &hud = Stretch(AddBox(common.screen, "Hud"));
-    const LevelScene level{.root = root,
+    LevelScene level{.root = root,
                            .common = common,
                            .ground = ground,
                            .camera = MakeFollowing(common.camera, tuning.camera),
@@ -102,6 +102,7 @@ LevelScene BuildLevelScene(Node &root) {
                            .minimap = AddMinimap(root, hud),
                            .resultsScreen = AddResultsScreen(common.screen),
                            .deathScreen = AddDeathScreen(common.screen)};
+    level.controls = AddHud(level);
     AddGenerationOverlay(common.overlay);
     return level;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/common/common_scene.h"
+#include "content/hud/hud.h"
 #include "engine/scene/scene.h"
 
 namespace lochos {
@@ -21,6 +22,7 @@ struct LevelScene {
     /// Their buttons lead on in the campaign; a level outside it may give them others.
     Node &resultsScreen;
     Node &deathScreen;
+    Hud controls = {};
 };
 
 /// What every level has: the following camera, an empty ground, the play surface, the minimap, the

@@ -24,6 +24,9 @@ struct LevelTuning {
     struct View {
         /// Half the height of the view.
         float size = 0;
+        /// The sizes at the two ends of the zoom.
+        float nearest = 0;
+        float farthest = 0;
         float height = 0;
         float aceleration = 0;
         float acurasy = 0;
@@ -31,6 +34,8 @@ struct LevelTuning {
 
         static void Fields(auto &self, auto &field) {
             field("size", self.size);
+            field("nearest", self.nearest);
+            field("farthest", self.farthest);
             field("height", self.height);
             field("aceleration", self.aceleration);
             field("acurasy", self.acurasy);

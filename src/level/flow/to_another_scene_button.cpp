@@ -44,7 +44,7 @@ void ToAnotherSceneButton::OnClick() {
     Question(title, text)
         .AddCancelButton(LocalizedStrings::no())
         .AddButton(LocalizedStrings::yes(), [self = Ref(this)] { self->FadeOn(); })
-        .Show(nullptr);
+        .Show(dialogOwner);
 }
 
 void ToAnotherSceneButton::GetStrings(std::string &title, std::string &mes) const {

@@ -21,6 +21,8 @@ public:
     SceneIndex scene;
     /// GameManager::NEW_GAME, GameManager::LOAD_SQUAD or empty.
     std::string commandToGameManager;
+    /// Who may take the question back: see DialogBox::Owner.
+    Ref<const Object> dialogOwner;
 
     void OnStart() override;
     void OnClick();

@@ -43,7 +43,7 @@ void SquadPlatePlacer::OnLateFrame() {
     const Vec2 size = GetRect().Size();
     const float clearance = (HalfHeight(squad) + GAP) / plate.Scale().y;
     const Vec2 place{-facing.x * size.x * REAR_SHIFT, side * (clearance + size.y / 2)};
-    const float step = appears ? 1 : EASING_PER_SECOND * Time::UnscaledDelta();
+    const float step = appears ? 1 : EASING_PER_SECOND * Time::RealDelta();
     plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));
 
     pointer->GetNode().SetLocalPosition({-place.x, -side * (size.y / 2 + POINTER_OVERHANG)});
