@@ -4,7 +4,7 @@
 #include "battle/orders/squad_weight.h"
 #include "battle/squad/squad.h"
 #include "content/kit/kit.h"
-#include "screens/stats/stats_icon.h"
+#include "ui/dialogs/stats_block.h"
 #include "ui/hud/squad_info_panel.h"
 #include "ui/hud/squad_plate_placer.h"
 #include "ui/hud/squad_views.h"
@@ -18,13 +18,15 @@ constexpr Vec2 PLATE{164, 80};
 constexpr float MARGIN = 8;
 constexpr float INNER_WIDTH = PLATE.x - 2 * MARGIN;
 /// Makes a unit of the plate as long on the screen as one of the HUD.
-constexpr float PLATE_SCALE = 2 / (Canvas::REFERENCE_SIZE.y * SquadInfoPanel::SCALE_PER_CAMERA_SIZE);
+constexpr float PLATE_SCALE =
+    2 / (Canvas::REFERENCE_SIZE.y * SquadInfoPanel::SCALE_PER_CAMERA_SIZE);
 
 HealthBar &AddHealth(Node &plate, Color side) {
     Node &box = Place(AddBox(plate, "Health"), Align::Top, {0, -6}, {INNER_WIDTH, 18});
     auto &health = box.Add<HealthBar>();
-    health.textCount = &Place(AddLabel(box, "Count", {}, Number().Sized(15).Aligned(Align::Left).Colored(side)),
-                              Align::Left, {}, {46, 20});
+    health.textCount =
+        &Place(AddLabel(box, "Count", {}, Number().Sized(15).Aligned(Align::Left).Colored(side)),
+               Align::Left, {}, {46, 20});
     health.hpBar = &AddBar(box, "Bar");
     Node &bar = Place(BarOf(*health.hpBar), Align::Right, {}, {INNER_WIDTH - 47, 15});
     health.textHp = &Stretch(AddLabel(bar, "Hp", {}, Number().Sized(11).Centered().Outlined()));
@@ -63,7 +65,8 @@ StatsIcon &AddStat(Node &row, const std::string &stat) {
     Node &marks = Dock(AddRow(box, "Marks", -6, Align::Center), Align::Top, 13);
     for (int i = 0; i < 3; ++i)
         icon.images.emplace_back(&AddIcon(marks, "Mark", {}, 13, BRONZE));
-    icon.text = &Dock(AddLabel(box, "Value", {}, Number().Sized(12).Centered()), Align::Bottom, 16);
+    icon.txtmesh =
+        &Dock(AddLabel(box, "Value", {}, Number().Sized(12).Centered()), Align::Bottom, 16);
     return icon;
 }
 

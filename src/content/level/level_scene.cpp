@@ -95,13 +95,13 @@ LevelScene BuildLevelScene(Node &root) {
     AddPlaySurface(common.screen);
     Node &hud = Stretch(AddBox(common.screen, "Hud"));
     LevelScene level{.root = root,
-                           .common = common,
-                           .ground = ground,
-                           .camera = MakeFollowing(common.camera, tuning.camera),
-                           .hud = hud,
-                           .minimap = AddMinimap(root, hud),
-                           .resultsScreen = AddResultsScreen(common.screen),
-                           .deathScreen = AddDeathScreen(common.screen)};
+                     .common = common,
+                     .ground = ground,
+                     .camera = MakeFollowing(common.camera, tuning.camera),
+                     .hud = hud,
+                     .minimap = AddMinimap(root, hud),
+                     .resultsScreen = AddResultsScreen(common.screen),
+                     .deathScreen = AddDeathScreen(common.screen)};
     level.controls = AddHud(level);
     AddGenerationOverlay(common.overlay);
     return level;

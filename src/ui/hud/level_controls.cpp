@@ -66,8 +66,10 @@ void ShowAllyUnitsHp::OnPointerUp(const PointerEventData & /*event*/) {
 }
 
 void HideWhenEmpty::OnLateFrame() {
-    GetNode().Require<CanvasGroup>().SetShown(std::ranges::any_of(
-        holder->Children(), [](const Node *child) { return child->IsActive() && !child->IsDoomed(); }));
+    GetNode().Require<CanvasGroup>().SetShown(
+        std::ranges::any_of(holder->Children(), [](const Node *child) {
+            return child->IsActive() && !child->IsDoomed();
+        }));
 }
 
 } // namespace lochos

@@ -37,7 +37,9 @@ void SquadPropertyIndicator::Present(Sprite sprite, std::optional<Description> d
     if (d)
         desc = std::move(*d);
     if (background)
-        background->SetColor(!isPositive ? Colors::BLACK : *isPositive ? Colors::GREEN : Colors::RED);
+        background->SetColor(!isPositive   ? Colors::BLACK
+                             : *isPositive ? Colors::GREEN
+                                           : Colors::RED);
 }
 
 void SquadPropertyIndicator::OnPointerClick(const PointerEventData & /*event*/) {
@@ -101,8 +103,9 @@ void SquadCerrentProp::ShowTerrains(const std::vector<const SOTerrainStatsModifi
         terrainModifiersInd.emplace_back(&CreateNew("TerrainProperty", LAST));
     const float mass = squad->GetUnitStats().equipmentMass;
     for (std::size_t i = 0; i < terrainModifiersInd.size(); ++i)
-        ShowModifier(*terrainModifiersInd[i],
-                     i < terrains.size() ? &terrains[i]->GetModifierByEquipmentMass(mass) : nullptr);
+        ShowModifier(*terrainModifiersInd[i], i < terrains.size()
+                                                  ? &terrains[i]->GetModifierByEquipmentMass(mass)
+                                                  : nullptr);
 }
 
 void SquadCerrentProp::ShowEquipment() {

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "screens/stats/stats_icon.h"
+#include "ui/dialogs/stats_block.h"
 #include "ui/hud/formation_button.h"
 
 #include <fmt/format.h>
