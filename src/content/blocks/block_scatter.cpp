@@ -21,7 +21,7 @@ struct Sowing {
 };
 
 /// What soldiers walk over, from the bottom up.
-constexpr std::array<Sowing, 24> UNDERFOOT{{
+constexpr std::array<Sowing, 25> UNDERFOOT{{
     {"weeds", "=+,", 0.3F, 0.4F},
     {"bare_earth", "+", 0.3F, 0.45F},
     {"shoal", "~", 0.8F, 0.8F, {}, true},
@@ -38,6 +38,7 @@ constexpr std::array<Sowing, 24> UNDERFOOT{{
     {"stones", ".", 0.3F, 0.1F, "#hH"},
     {"log", "Tt", 0.14F, 0.2F},
     {"log", ".,~", 0.01F, 0.05F},
+    {"trunk", "T", 1, 1},
     {"fern", "Tt", 0.9F, 1.1F},
     {"fern", ".", 0.04F, 0.3F},
     {"reeds", ",\"", 0.04F, 0.3F},

@@ -126,9 +126,9 @@ def campfire(rng: Random) -> str:
 
 def exit_gate(rng: Random) -> str:
     """Two towers with banners, 27 units apart, and a threshold whose arrows point out."""
-    body = rect(-360, -34, 720, 68, "#D9C9A2", MORTAR, 1.4) + rect(-360, -25, 720, 50, GLAZE)
+    body = rect(-360, -34, 720, 68, "#C4B898", MORTAR, 1.4) + rect(-360, -25, 720, 50, "#EADFC2")
     keys = "".join(f"M{-360 + i * 24} 19h24m-21 0v-18h18v12h-12v-6h6" for i in range(30))
-    body += at(0, -10, line(keys, TERRACOTTA, 2.2, stroke_linejoin="miter"))
+    body += at(0, -10, line(keys, FRESCO, 2.6, stroke_linejoin="miter"))
     body += circle(0, 0, 56, GLAZE, BRONZE, 4) + key_ring(44, 10, TERRACOTTA, 1.6) + star(34, GLEAM)
     for x in (-200, 0, 200):
         for y, opacity in ((100, 0.95), (132, 0.7), (164, 0.45)):

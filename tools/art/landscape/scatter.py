@@ -110,6 +110,13 @@ def _lilies(rng: Random, petals: str) -> str:
     return sprite(88, 88, body)
 
 
+def _trunk(rng: Random) -> str:
+    """What is seen of a tree where the canopy is cut away."""
+    roots = nature.branches(rng, 0, 0, 17, 4.5, 5, "#5A4630")
+    bark = path(nature.scallop(rng, 0, 0, 8, 9), "#6A563C", "#1C1610", 1.2)
+    return sprite(64, 64, shadowed(roots + bark + circle(-1, -1, 5, "#86704E"), 3, 1.3))
+
+
 def _log(rng: Random) -> str:
     length = rng.uniform(24, 36)
     body = line("M6 0l9 -13", "#1C1610", 5) + line("M6 0l9 -13", "#6A563C", 3.2)
@@ -144,6 +151,7 @@ def sprites(
             "weeds": _weeds(rng, variant, climate),
             "fern": _clumps(rng, FERN, 0),
             "lilies": _lilies(rng, "#F6C8D4" if marshy else "#FFF0EA"),
+            "trunk": _trunk(rng),
             "log": _log(rng),
         }
         for kind, svg in kinds.items():
