@@ -3,7 +3,8 @@
 
 set(LOCHOS_DATA_DIR ${PROJECT_BINARY_DIR}/data)
 file(MAKE_DIRECTORY ${LOCHOS_DATA_DIR})
-foreach(folder audio blocks services TextAssets tuning)
+set(LOCHOS_ASSET_FOLDERS audio blocks services TextAssets tuning)
+foreach(folder ${LOCHOS_ASSET_FOLDERS})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${LOCHOS_DATA_DIR}/${folder} SYMBOLIC)
 endforeach()
 

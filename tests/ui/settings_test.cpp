@@ -94,8 +94,8 @@ TEST_F(SettingsScreenTest, OneDebugOverlayShowsTheGamesStateEvenInAPause) {
     second->SetActive(true);
     EXPECT_FALSE(second);
     EXPECT_THAT(UiDriver::VisibleTexts(),
-                testing::IsSupersetOf({"fps: 50", "ground:    GRASSLAND", "timescale:    0",
-                                       "LocalSavingManager"}));
+                testing::IsSupersetOf(
+                    {"fps: 50", "ground:    GRASSLAND", "timescale:    0", "LocalSavingManager"}));
 }
 
 } // namespace

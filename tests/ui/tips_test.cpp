@@ -16,7 +16,9 @@ using test::UiDriver;
 
 struct TipsTest : testing::Test {
     static TipsPanel &Tips() { return *TipsPanel::Instance(); }
-    static Vec2 World(Vec2 point) { return MainCanvases::MainInstance()->ScreenToWorldPoint(point); }
+    static Vec2 World(Vec2 point) {
+        return MainCanvases::MainInstance()->ScreenToWorldPoint(point);
+    }
     /// In canvas units.
     static Rect Place() {
         return Rect::Around(

@@ -116,7 +116,7 @@ void FillProgress(Node &page) {
     };
     auto &section = page.Add<SettingsProgressSection>();
     section.resetScore = add("ResetScore", "icons/exchange", {"silver", "gold", "expirience"});
-    section.resetStats = add("ResetStats", "icons/training", {"training"});
+    section.resetStats = add("ResetStats", "icons/training", {"squad_info_main_stats"});
     section.resetSkills = add("ResetSkills", "icons/studies", {"skills"});
     section.resetLevel = add("ResetLevel", "icons/flag", {"progress_settings"});
     section.resetEquipment = add("ResetEquipment", "icons/slot_helmet", {"equipment"});
