@@ -44,13 +44,25 @@ TEST(Menus, TheFirstStartAsksForTheLanguageAndTheNextRemembersItAndTheVolumes) {
         EXPECT_EQ(GPSWrapper::PlayerLoggedIn(), !offline);
         EXPECT_EQ(MenuMusicVolume(), 1);
 
-        // JOIN(hud): SETTINGS
+        for (const auto &[volume, button] :
+             {std::pair(0.4F, "KeepSettings"), std::pair(0.9F, "GoBack")}) {
+            game.ui.Click("OpenSettings");
+            game.ui.Slide("MusicVolume", volume);
+            EXPECT_NEAR(MenuMusicVolume(), volume, 0.02F);
+            game.ui.Click(button);
+            game.Frames(5);
+        }
 
         // Not even a clean quit is needed.
         game.Restart();
         game.WaitForScene(SceneIndex::MAIN_MENU);
         EXPECT_EQ(UiDriver::TextOf("NewGame"), "Новая игра");
+        EXPECT_NEAR(MenuMusicVolume(), 0.4F, 0.02F);
         EXPECT_THAT(UiDriver::OverflowingLabels(), IsEmpty());
+
+        game.CloseAndRestart();
+        game.WaitForScene(SceneIndex::MAIN_MENU);
+        EXPECT_NEAR(MenuMusicVolume(), 0.4F, 0.02F);
     }
 }
 
