@@ -67,8 +67,11 @@ Labirinth::Path SquadController::OptimazePath(const Labirinth::Path &oldPath) co
     const int halfFront = squad.squadLength / 2;
 
     Labirinth::Path result{oldPath.front()};
+    // The start is never a corner: a squad beside a wall would walk back to the middle of its cell
+    // at every renewed order, and get no further.
     for (std::size_t i = 1; i + 1 < oldPath.size(); ++i)
-        if (Physics::CircleCast(result.back(), oldPath[i], static_cast<float>(halfFront),
+        if (oldPath[i - 1] != oldPath.front() &&
+            Physics::CircleCast(result.back(), oldPath[i], static_cast<float>(halfFront),
                                 obstacles))
             result.push_back(oldPath[i - 1]);
     result.push_back(oldPath.back());

@@ -1,8 +1,10 @@
 #include "battle/ai/ai_squad_controller.h"
+#include "battle/battle_fixture.h"
 #include "battle/skills/arrows_valley.h"
 #include "battle/skills/consumable_pilums_volley.h"
 #include "battle/skills/skill_arrows_valley.h"
 #include "engine/scene/scene.h"
+#include "level/ground/ground.h"
 #include "support/field_stage.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,6 @@ namespace lochos::test {
 namespace {
 
 using enum AiSquadController::AiSquadBehaviour;
-using enum FormationStats::Formations;
 
 /// The enemy's post is the middle of the field, and the player starts out of its sight.
 class AiSquad : public testing::Test {
@@ -84,6 +85,18 @@ TEST_F(AiSquad, AnAttackerNeverGivesUpAndFormsItsPhalanxAtTheLastMoment) {
 
     const float health = player->SquadHealth();
     EXPECT_TRUE(app.RunUntil([&] { return player->SquadHealth() < health; }));
+}
+
+TEST_F(AiSquad, RenewedOrdersLeadItAlongAWallAndAroundItsEnd) {
+    WalkGrid grid = *Ground::Instance()->Grid();
+    for (int column = 14; column < 25; ++column)
+        grid.SetBlocked({column, 18}, true);
+    Ground::Instance()->SetGrid(grid);
+    AddWall({97.5F, 92.5F}, {55, 5});
+    Post(ATTACK);
+    app.Teleport(*enemy, {0, -2});
+    PlayerAt(25);
+    EXPECT_TRUE(app.RunUntil([&] { return player->InFight(); }, 90));
 }
 
 TEST_F(AiSquad, NothingActsOnceThePlayerIsGone) {
