@@ -1,4 +1,5 @@
 #include "support/battle_stage.h"
+#include "support/game_stage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,8 @@ namespace lochos::test {
 namespace {
 
 constexpr int SQUAD_SIZE = 30;
+/// The same stretch of the fight at every size: a press loosens as it goes on.
+constexpr int FRAMES = 500;
 constexpr float PAIR_SPACING = 20;
 
 /// Pairs of squads whose slots lie within each other's, so that they never stop pressing. Their
@@ -16,7 +19,7 @@ std::vector<Ref<Squad>> Deploy(int soldiers) {
     std::vector<Ref<Squad>> squads;
     for (int pair = 0; pair < soldiers / (2 * SQUAD_SIZE); ++pair) {
         const float x = static_cast<float>(pair) * PAIR_SPACING;
-        squads.emplace_back(&SpawnSquad({.position = {x, -3}}));
+        squads.emplace_back(&SpawnSquad({.position = {x, -3}, .player = pair == 0}));
         squads.emplace_back(
             &SpawnSquad({.side = UnitFraction::ENEMY, .position = {x, 3}, .heading = 180}));
     }
@@ -25,9 +28,9 @@ std::vector<Ref<Squad>> Deploy(int soldiers) {
     return squads;
 }
 
-/// One fixed step and one frame of the whole game, without drawing.
+/// One fixed step and one frame of the whole game, sounds and damage numbers too, without drawing.
 void BattleStep(benchmark::State &state) {
-    TestApp app(EmptyStage());
+    GameStage app;
     const std::vector<Ref<Squad>> squads = Deploy(static_cast<int>(state.range(0)));
     app.Frames(2);
     for (std::size_t i = 0; i < squads.size(); ++i)
@@ -44,7 +47,7 @@ void BattleStep(benchmark::State &state) {
     state.counters["fighting"] = fighting;
 }
 
-BENCHMARK(BattleStep)->Arg(60)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleStep)->Arg(60)->Arg(300)->Arg(3000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace lochos::test

@@ -65,8 +65,9 @@ void Squad::CalcCenterSquad() {
     Vec2 sumOfAll;
     Vec2 sumOfNear;
     int near = 0;
-    for (const UnitPosition *slot : unitPositions) {
-        const Vec2 position = slot->GetUnit()->Position();
+    // The dead have been moved out of the container.
+    for (const Node *soldier : _unitsContainer->Children()) {
+        const Vec2 position = soldier->Position();
         sumOfAll += position;
         if (DistanceSquared(position, centerSquad) <=
             distanceToCenterSquad * distanceToCenterSquad) {

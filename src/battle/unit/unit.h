@@ -32,7 +32,39 @@ struct SOTerrainStatsModifier;
 /// The node needs a rigid body, a circle collider, and the children "StartRay", "EndRay" and
 /// "SelectionUnit".
 class Unit final : public Component, public UnitTuning, public ContactListener {
+    // What every step and frame reads comes first, to share cache lines.
+    Ref<RigidBody> _rigidBody;
+    Ref<Unit> target;
+    float currentSpeed = 100;
+    float currentAttackDeltaTime = 1;
+    float timerForAttack = 0;
+    float timerForFindTarget = 0;
+    float timerForUnion = 0;
+    float timerForCheckEquipment = 0;
+    float _timerForListCheck = 0;
+    bool _alive = true;
+    bool selected = false;
+    bool stanned = false;
+    bool fallen = false;
+    bool running = false;
+    bool charging = false;
+    bool attaking = false;
+    bool hit = false;
+    bool pushingAlly = false;
+    bool olreadyNotPushingAlly = false;
+    bool _stepsHeard = false;
+    Layer normLayer = Layer::DEFAULT;
+
 public:
+    /// What he has now, with his current health. A squad computes them; a recruit's are given.
+    UnitStats stats;
+    /// Seconds before his timers start, so that a squad does not think all in one frame.
+    float delayToFindTargetAndAttack = 0;
+
+    Ref<Squad> squad;
+    /// His slot in the formation.
+    Ref<UnitPosition> TargetMovePositionObject;
+
     /// Raised after any soldier's OnUnitDeath.
     static Event<> &OnAnyUnitDeath();
 
@@ -54,14 +86,6 @@ public:
     Ref<Node> shadow;
     Ref<Node> arms;
     Ref<Node> legs;
-    /// What he has now, with his current health. A squad computes them; a recruit's are given.
-    UnitStats stats;
-    /// Seconds before his timers start, so that a squad does not think all in one frame.
-    float delayToFindTargetAndAttack = 0;
-
-    Ref<Squad> squad;
-    /// His slot in the formation.
-    Ref<UnitPosition> TargetMovePositionObject;
 
     /// Puts him on his side's layer and tells him who his enemies are.
     void SetFraction(UnitFraction fraction);
@@ -246,29 +270,6 @@ private:
     void OnCallRejectTerrainModifierToAll(const SOTerrainStatsModifier *terrain);
     void DropEquipment();
     void OnDropStack(EquipmentStack &stack);
-
-    // What every step and frame reads comes first, and together.
-    Ref<RigidBody> _rigidBody;
-    Ref<Unit> target;
-    float currentSpeed = 100;
-    float currentAttackDeltaTime = 1;
-    float timerForAttack = 0;
-    float timerForFindTarget = 0;
-    float timerForUnion = 0;
-    float timerForCheckEquipment = 0;
-    float _timerForListCheck = 0;
-    bool _alive = true;
-    bool selected = false;
-    bool stanned = false;
-    bool fallen = false;
-    bool running = false;
-    bool charging = false;
-    bool attaking = false;
-    bool hit = false;
-    bool pushingAlly = false;
-    bool olreadyNotPushingAlly = false;
-    bool _stepsHeard = false;
-    Layer normLayer = Layer::DEFAULT;
 
     float timerPushingAlly = 0;
     float timerForLateDeath = 0;

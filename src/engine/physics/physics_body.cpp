@@ -68,8 +68,15 @@ void PhysicsBody::AddCollider(Collider &collider) {
 
 void PhysicsBody::RemoveCollider(Collider &collider) { std::erase(_colliders, &collider); }
 
+bool PhysicsBody::HasJumped() const {
+    return _node.LocalPosition() != _current.position || _node.Parent() != _parent;
+}
+
 void PhysicsBody::OnNodeMoved() {
-    if (!_muted && !std::exchange(_stale, true))
+    // Soldiers turn at every step, and a circle need not follow that.
+    if (_muted || (_round && !HasJumped() && _node.Scale() == _scale))
+        return;
+    if (!std::exchange(_stale, true))
         PhysicsWorld::Get()._staleBodies.push_back(this);
 }
 
@@ -80,7 +87,7 @@ void PhysicsBody::OnNodeLayerChanged() {
 
 void PhysicsBody::FollowNode() {
     _stale = false;
-    const bool jumped = _node.LocalPosition() != _current.position || _node.Parent() != _parent;
+    const bool jumped = HasJumped();
     const bool rescaled = std::exchange(_scale, _node.Scale()) != _node.Scale();
     if (jumped) {
         _parent = _node.Parent();
@@ -90,7 +97,6 @@ void PhysicsBody::FollowNode() {
         for (Collider *collider : _colliders)
             collider->Rescale();
 
-    // Soldiers turn at every step, and a circle need not follow that.
     if (jumped || rescaled || !_round)
         if (const Vec2 position = _node.Position(); IsFinite(position))
             _body->SetTransform(ToBox2D(position), _node.Rotation() * DEG_TO_RAD);

@@ -50,6 +50,8 @@ private:
 
     void OnNodeMoved() override;
     void OnNodeLayerChanged() override;
+    /// The game has put the node elsewhere since the two last agreed.
+    bool HasJumped() const;
     Pose LocalPose() const { return {_node.LocalPosition(), _node.LocalRotation()}; }
     /// Without hearing of it as a move by the game.
     void SetLocalPose(Pose pose);
