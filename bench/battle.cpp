@@ -47,7 +47,12 @@ void BattleStep(benchmark::State &state) {
     state.counters["fighting"] = fighting;
 }
 
-BENCHMARK(BattleStep)->Arg(60)->Arg(300)->Arg(3000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleStep)
+    ->Arg(60)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Iterations(FRAMES)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace lochos::test

@@ -50,7 +50,7 @@ TEST(Fight, EqualSquadsDecideItInAMinuteOrSo) {
     for (int seed = 1; seed <= SEEDS; ++seed) {
         const Outcome outcome = Fight(seed, {}, {});
         EXPECT_GE(outcome.seconds, 20);
-        EXPECT_LE(outcome.seconds, 100);
+        EXPECT_LE(outcome.seconds, 90);
     }
 }
 
