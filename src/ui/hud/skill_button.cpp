@@ -99,7 +99,7 @@ void SkillButton::OnPointerUp(const PointerEventData &event) {
 }
 
 void SkillButton::OnPointerClick(const PointerEventData & /*event*/) {
-    if (useType == UseType::CLICK && IsReady())
+    if (!IsAimed() && IsReady())
         Use({.owner = Squad::playerSquadInstance});
 }
 
@@ -108,7 +108,7 @@ bool SkillButton::IsReady() const {
 }
 
 std::optional<Vec2> SkillButton::AimAt(Vec2 screenPoint) const {
-    if (useType == UseType::CLICK || !IsReady())
+    if (!IsAimed() || !IsReady())
         return std::nullopt;
     const Vec2 point = Camera::Main()->ScreenToWorldPoint(screenPoint);
     if (useType == UseType::DRAG_DROP_PLASE)

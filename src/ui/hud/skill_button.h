@@ -45,6 +45,8 @@ public:
     void Initiate();
     /// False while the cooldown runs.
     bool CanCast() const { return canCast; }
+    /// It is dragged onto the field, not clicked.
+    bool IsAimed() const { return useType != UseType::CLICK; }
 
     void OnStart() override;
     void OnLateFrame() override;

@@ -1,0 +1,282 @@
+#include "battle/orders/squad_mask.h"
+#include "battle/squad/squad.h"
+#include "battle/stats/terrain_modifier.h"
+#include "battle/unit/unit.h"
+#include "content/battle/battle_content.h"
+#include "data/text/localized_strings.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "level/flow/game_manager.h"
+#include "support/commander.h"
+#include "support/level_driver.h"
+#include "ui/dialogs/dialog_box.h"
+#include "ui/hud/formation_button.h"
+#include "ui/hud/squad_cerrent_prop.h"
+#include "ui/hud/squad_info_panel.h"
+#include "ui/hud/squad_views.h"
+
+#include <gmock/gmock.h>
+
+namespace lochos {
+namespace {
+
+using enum FormationStats::Formations;
+using test::Commander;
+using test::UiDriver;
+using testing::Contains;
+using testing::IsEmpty;
+
+GameManager &Game() { return *GameManager::Instance(); }
+Squad &Player() { return *Squad::playerSquadInstance; }
+Vec2 Ahead() { return Player().CenterSquad() + Player().Direction() * 9; }
+SquadInfoPanel &PanelOf(const Squad &squad) {
+    return *squad.GetNode().GetInChildren<SquadInfoPanel>();
+}
+
+/// A level without enemies.
+struct Field : test::WholeGame {
+    explicit Field(const test::Loadout &loadout = {}, const char *language = "English") {
+        BootToMainMenu(language);
+        loadout.Issue();
+        Game().LoadNextLevel();
+        WaitForScene(SceneIndex::LEVEL);
+        test::ClearEnemies();
+    }
+
+    void PressBack() {
+        Input::Post(KeyInput{Key::Back});
+        Frames(2);
+    }
+
+    Commander commander{*this};
+};
+
+TEST(HudTest, TheSwipeChoosesByItsAngleAndThenCoolsDown) {
+    for (const auto &[angle, formation] :
+         {std::pair{30.0F, PHALANX}, {30.5F, RANKS}, {180.0F, RANKS}, {-30.0F, RISEDSHIELDS}})
+        EXPECT_EQ(FormationButton::GetFormation(angle), formation) << angle;
+
+    Field field({.skills = {"charge"}});
+    // The camera moves on under the held button.
+    field.commander.OrderTo(Ahead() + Player().Direction() * 30);
+    const Vec2 button = UiDriver::PointOf("FormationButton");
+    field.ui.Press(button);
+    field.Seconds(8);
+    field.ui.Release();
+    EXPECT_EQ(Player().CurrentFormation(), RANKS);
+    EXPECT_TRUE(FormationButton::Instance()->IsReady());
+
+    ASSERT_TRUE(field.commander.Form(PHALANX));
+    field.ui.Press(button);
+    field.ui.MoveTo(Commander::CellOf(RANKS));
+    EXPECT_THAT(UiDriver::VisibleTexts(),
+                Contains(LocalizedStrings::toast_cant_use_because_of_cooldown()));
+    EXPECT_FALSE(FormationButton::Instance()->ranksCell->IsActive());
+    field.Seconds(3.5F);
+    EXPECT_TRUE(FormationButton::Instance()->ranksCell->IsActive());
+    field.ui.Release();
+    EXPECT_EQ(Player().CurrentFormation(), RANKS);
+
+    field.Seconds(3.5F);
+    ASSERT_TRUE(field.commander.Use("FirstSkill", {}));
+    field.ui.DragBetween(button, Commander::CellOf(PHALANX));
+    EXPECT_EQ(Player().CurrentFormation(), RANKS);
+}
+
+TEST(HudTest, OnlyTheButtonThatThrewSpendsItsPilumsAndGoesWithTheLast) {
+    Field field({.pilums = {"pilums", "pilums"}, .pilumCount = 40});
+    const Ref<Node> first = &UiDriver::Find("FirstConsumableCell");
+    EXPECT_FALSE(UiDriver::CanReach("FirstSkill"));
+
+    ASSERT_TRUE(field.commander.Form(RISEDSHIELDS));
+    EXPECT_FALSE(field.commander.Use("SecondConsumable", Ahead()));
+    ASSERT_TRUE(field.commander.Form(RANKS));
+    ASSERT_TRUE(field.commander.Use("FirstConsumable", Ahead()));
+    field.Seconds(1.2F);
+    EXPECT_EQ(UiDriver::TextOf("FirstConsumableCell/Count"), "10");
+    EXPECT_EQ(UiDriver::TextOf("SecondConsumableCell/Count"), "40");
+
+    const std::string left = UiDriver::TextOf("FirstConsumableCell/Cooldown");
+    field.ui.Click("PauseButton");
+    field.Seconds(12);
+    EXPECT_EQ(UiDriver::TextOf("FirstConsumableCell/Cooldown"), left);
+    field.ui.Click("Resume");
+    field.Seconds(12);
+
+    ASSERT_TRUE(field.commander.Use("FirstConsumable", Ahead()));
+    field.Seconds(1.2F);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Player().GetInventory().FirstConsumable()->Count(), 0);
+}
+
+TEST(HudTest, OneFingerAimsWhileAnotherOrdersAndSwipes) {
+    Field field({.skills = {"arrowWalley"}});
+    UiDriver thumb(field, UiDriver::Device::Finger);
+    Commander other(field, UiDriver::Device::SecondFinger);
+    const auto &aim = UiDriver::Find("FirstSkill").Require<LineRenderer>();
+
+    thumb.Press(UiDriver::PointOf("FirstSkill"));
+    thumb.MoveTo({700, 500});
+    const Vec2 goal = Ahead();
+    other.OrderTo(goal);
+    EXPECT_LT(Distance(Player().EndMovePosition(), goal), 0.5F);
+    EXPECT_TRUE(other.Form(PHALANX));
+
+    ASSERT_GT(aim.PositionCount(), 2);
+    const float radius = Player().GetInventory().FirstSkill()->GetStats()->As<ISkillRadiusable>()->Radius();
+    for (const Vec2 point : aim.Positions())
+        EXPECT_NEAR(Distance(point, Camera::Main()->ScreenToWorldPoint({700, 500})), radius, 0.01F);
+    EXPECT_EQ(UiDriver::TextOf("FirstSkillCell/Cooldown"), "");
+
+    thumb.Release();
+    EXPECT_EQ(aim.PositionCount(), 0);
+    EXPECT_NE(UiDriver::TextOf("FirstSkillCell/Cooldown"), "");
+    EXPECT_LT(Distance(Player().EndMovePosition(), goal), 0.5F);
+}
+
+TEST(HudTest, NoControlAlsoOrdersTheSquadButAPanelLetsOrdersThrough) {
+    Field field({.skills = {"rally_ranks", "arrowWalley"}, .pilums = {"pilums"}});
+    for (const char *control : {"FirstSkill", "SecondSkill", "FirstConsumable", "FormationButton",
+                                "HealthButton", "ZoomSlider", "ZoomOut", "PanelsButton",
+                                "PanelsButton", "PauseButton", "Resume", "LoadProperty"}) {
+        field.ui.Click(control);
+        EXPECT_FALSE(Player().Path()) << control;
+    }
+    field.Seconds(1);
+    const Vec2 plate = LocalToScreen(*Player().GetNode().FindDescendant("Plate"));
+    EXPECT_EQ(Canvas::HitTest(plate)->Name(), "PlaySurface");
+}
+
+TEST(HudTest, ThePropertyRowShowsWhatShapesTheSquad) {
+    Field field;
+    const auto shown = [](std::string_view name) {
+        std::vector<Color> signs;
+        for (const Node *icon : UiDriver::Find("Properties").Children())
+            if (icon->IsActive() && icon->Name() == name)
+                signs.push_back(icon->Require<SquadPropertyIndicator>().background->GetColor());
+        return signs;
+    };
+    std::vector<UnitStatsModifier> modifiers(7);
+    for (int i = 0; UnitStatsModifier & modifier : modifiers) {
+        modifier.uiInfo = {Sprite::Find("icons/speed"), "speed", "speed", i == 0};
+        modifier.speed.value = 0.01F * static_cast<float>(++i);
+        Player().AddStatsModifier(modifier);
+    }
+    EXPECT_EQ(std::ranges::count(shown("ModifierProperty"), Colors::GREEN), 1);
+    EXPECT_EQ(std::ranges::count(shown("ModifierProperty"), Colors::RED), 6);
+    for (const UnitStatsModifier &modifier : modifiers)
+        Player().RemoveStatsModifier(modifier);
+    EXPECT_THAT(shown("ModifierProperty"), IsEmpty());
+
+    const std::size_t terrains = shown("TerrainProperty").size();
+    Player().AddTerrainStatsModifier(&SOTerrainStatsModifier::Load("water_light"));
+    EXPECT_EQ(shown("TerrainProperty").size(), terrains + 1);
+    EXPECT_THAT(shown("FightProperty"), IsEmpty());
+    Player().SetInFight(true);
+    EXPECT_EQ(shown("FightProperty").size(), 1U);
+
+    field.ui.Click("FormationProperty");
+    field.Frames(3);
+    EXPECT_THAT(UiDriver::VisibleTexts(), Contains(FormationStats::Ranks().GetDescription().desc));
+}
+
+TEST(HudTest, APanelFollowsItsSquadsHealthAndHidesWhenItShould) {
+    Field field;
+    const SquadInfoPanel &own = PanelOf(Player());
+    for (const Ref<Unit> &unit : Player().Units())
+        unit->SetHealth(unit->Health() / 2);
+    EXPECT_NEAR(own.healthBar->hpBar->FillAmount(), 0.5F, 0.001F);
+
+    field.ui.Click("PanelsButton");
+    EXPECT_EQ(own.GetNode().Require<CanvasGroup>().alpha, 0);
+    Player().Units().front()->Death(/*instantDeath=*/true);
+    field.Frames(2);
+    EXPECT_EQ(UiDriver::TextOf(*own.healthBar), "29/30");
+    EXPECT_NEAR(own.healthBar->hpBar->FillAmount(), 0.5F, 0.001F);
+    field.ui.Click("PanelsButton");
+    EXPECT_NEAR(own.healthBar->hpBar->FillAmount(), 29.0F / 60, 0.001F);
+
+    const auto place = [&](float ahead) -> Squad & {
+        const Vec2 at = Player().CenterSquad() + Player().Direction() * ahead;
+        auto &squad = PlaceSquad(BattleTemplates::ENEMY_SQUAD, nullptr, at).Require<Squad>();
+        field.Frames(3);
+        return squad;
+    };
+    Squad &enemy = place(45);
+    EXPECT_FALSE(PanelOf(enemy).IsVisible());
+    Camera::Main()->SetOrthographicSize(50);
+    field.Frames(2);
+    EXPECT_TRUE(PanelOf(enemy).IsVisible());
+    EXPECT_FLOAT_EQ(PanelOf(enemy).GetNode().Scale().x, 0.075F);
+
+    enemy.AddTerrainStatsModifier(&SOTerrainStatsModifier::Load("forest"));
+    field.Frames(2);
+    EXPECT_FALSE(PanelOf(enemy).IsVisible());
+    SquadMask::Instance()->SetSize(120);
+    field.Frames(2);
+    EXPECT_TRUE(PanelOf(enemy).IsVisible());
+}
+
+TEST(HudTest, HealthStaysShownUntilAWhileAfterTheLastRelease) {
+    Field field;
+    for (int press = 0; press < 2; ++press) {
+        field.ui.Click("HealthButton");
+        field.Seconds(1.2F);
+        EXPECT_TRUE(Player().DrawUnitHp());
+    }
+    field.Seconds(0.5F);
+    EXPECT_FALSE(Player().DrawUnitHp());
+}
+
+TEST(HudTest, TheSliderZoomsInUpwards) {
+    Field field;
+    const float size = Camera::Main()->OrthographicSize();
+    const Vec2 middle = UiDriver::PointOf("ZoomSlider");
+    field.ui.DragBetween(middle, middle + Vec2{0, 200});
+    EXPECT_LT(Camera::Main()->OrthographicSize(), size);
+    field.ui.Click("ZoomOut");
+    EXPECT_GT(Camera::Main()->OrthographicSize(), size);
+}
+
+TEST(HudTest, ThePauseMenuShieldsTheLevelAndTakesItsWindowsWithIt) {
+    Field field;
+    Game().PauseGame(/*showMenu=*/false);
+    EXPECT_FALSE(UiDriver::CanReach("Resume"));
+    Game().ResumeGame(/*showMenu=*/false);
+
+    field.PressBack();
+    EXPECT_FALSE(UiDriver::CanReach("FormationButton"));
+    field.ui.Click("PauseMenu/Settings");
+    ASSERT_TRUE(UiDriver::CanReach("KeepSettings"));
+    field.PressBack();
+    EXPECT_FALSE(Game().GamePaused());
+    EXPECT_TRUE(UiDriver::CanReach("FormationButton"));
+
+    field.ui.Click("PauseButton");
+    field.ui.Click("PauseMenu/MainMenu");
+    field.PressBack();
+    EXPECT_FALSE(DialogBox::Instance()->Showned());
+
+    field.ui.Click("PauseButton");
+    field.ui.Click("PauseMenu/MainMenu");
+    field.ui.Click("DialogButton1");
+    field.WaitForScene(SceneIndex::MAIN_MENU);
+}
+
+TEST(HudTest, EveryTextFitsInBothLanguages) {
+    for (const char *language : {"English", "Russian"}) {
+        Field field({{"charge", "arrowWalley"}, {"pilums", "pilums"}}, language);
+        field.ui.Press(UiDriver::PointOf("FormationButton"));
+        EXPECT_THAT(UiDriver::OverflowingLabels(), IsEmpty()) << language;
+        field.ui.Release();
+        field.ui.Click("PauseButton");
+        EXPECT_THAT(UiDriver::OverflowingLabels(), IsEmpty()) << language;
+    }
+}
+
+} // namespace
+} // namespace lochos
