@@ -54,6 +54,8 @@ private:
     void LoadMaze(int blocksAcross) {
         // The maze is smallest on a first level, and grows by a row or column on each even one.
         GameManager &manager = *GameManager::Instance();
+        manager.CurrentLevel().level = 1;
+        manager.ReconfigureLevelSettings();
         manager.CurrentLevel().level = 2;
         while (manager.RowCount() < blocksAcross || manager.ColCount() < blocksAcross)
             manager.ReconfigureLevelSettings();
@@ -62,13 +64,11 @@ private:
     }
 
     static Squad &Spawn(UnitFraction side, Vec2 position, float heading) {
-        Squad &squad = test::SpawnSquad({.side = side,
+        return test::SpawnSquad({.side = side,
                                          .position = position,
                                          .heading = heading,
                                          .helmet = "helmet_chalcidian",
-                                         .body = "body_linotorax"});
-        AddSquadPanel(squad.GetNode());
-        return squad;
+                                         .body = "body_linotorax", .dress = AddSquadPanel});
     }
 
     void KeepGoing() {
@@ -94,6 +94,8 @@ template <class EachFrame> void Measure(benchmark::State &state, Fight &fight, E
         fight.Step();
         Renderer::Get().DrawAndWait();
     }
+    if (GameManager::Instance()->GamePaused())
+        state.SkipWithError("The fight was interrupted");
     for (const Squad *squad : fight.Squads())
         state.counters["soldiers"] += squad->UnitCount();
     state.counters["triangles"] = Renderer::Get().Stats().triangles;

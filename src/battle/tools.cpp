@@ -2,6 +2,7 @@
 
 #include "engine/core/app_static.h"
 #include "engine/core/number_pattern.h"
+#include "engine/core/time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,12 +89,14 @@ Routine Others::Cooldown(float duration, std::function<void()> onStart, std::fun
                          float step) {
     if (onStart)
         onStart();
+    // Each step is due by the clock, or the part of a frame that it overruns would add up.
+    const double end = Time::Now() + duration;
     float left = duration;
     while (left > 0) {
         if (show)
             show(FormatNumber(left, format));
-        co_await WaitSeconds(step);
         left -= step;
+        co_await WaitSeconds(static_cast<float>(end - Time::Now()) - std::max(left, 0.0F));
     }
     if (show)
         show({});

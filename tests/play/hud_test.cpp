@@ -208,10 +208,10 @@ TEST(HudTest, APanelFollowsItsSquadsHealthAndHidesWhenItShould) {
     };
     Squad &enemy = place(45);
     EXPECT_FALSE(PanelOf(enemy).IsVisible());
-    Camera::Main()->SetOrthographicSize(50);
+    Camera::Main()->SetOrthographicSize(60);
     field.Frames(2);
     EXPECT_TRUE(PanelOf(enemy).IsVisible());
-    EXPECT_FLOAT_EQ(PanelOf(enemy).GetNode().Scale().x, 0.075F);
+    EXPECT_FLOAT_EQ(PanelOf(enemy).GetNode().Scale().x, 0.09F);
 
     enemy.AddTerrainStatsModifier(&SOTerrainStatsModifier::Load("forest"));
     field.Frames(2);
@@ -254,6 +254,7 @@ TEST(HudTest, ThePauseMenuShieldsTheLevelAndTakesItsWindowsWithIt) {
     ASSERT_TRUE(UiDriver::CanReach("KeepSettings"));
     field.PressBack();
     EXPECT_FALSE(Game().GamePaused());
+    field.Seconds(1);
     EXPECT_TRUE(UiDriver::CanReach("FormationButton"));
 
     field.ui.Click("PauseButton");

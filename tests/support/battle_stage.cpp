@@ -22,6 +22,8 @@ Squad &SpawnSquad(const SquadSetup &setup) {
         squad.inventory.body = &Item::Load<Equipment>(setup.body);
         squad.inventory.shield = &Item::Load<Equipment>(setup.shield);
         squad.inventory.weapon = &Item::Load<Equipment>(setup.weapon);
+        if (setup.dress)
+            setup.dress(node);
     };
     const Template bare = Resources::Get().LoadTemplate(BattleTemplates::SQUAD);
     return bare.Instantiate(nullptr, prepare).Require<Squad>();

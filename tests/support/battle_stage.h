@@ -21,6 +21,8 @@ struct SquadSetup {
     std::string_view weapon = "weapon_doru";
     /// Makes it Squad::playerSquadInstance.
     bool player = false;
+    /// Adds to the squad's node before it wakes.
+    Template::Builder dress = {};
 };
 
 /// Puts a bare squad, with no AI and no markers, into the running scene; an EmptyStage will do. Its
