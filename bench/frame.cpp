@@ -65,10 +65,11 @@ private:
 
     static Squad &Spawn(UnitFraction side, Vec2 position, float heading) {
         return test::SpawnSquad({.side = side,
-                                         .position = position,
-                                         .heading = heading,
-                                         .helmet = "helmet_chalcidian",
-                                         .body = "body_linotorax", .dress = AddSquadPanel});
+                                 .position = position,
+                                 .heading = heading,
+                                 .helmet = "helmet_chalcidian",
+                                 .body = "body_linotorax",
+                                 .dress = AddSquadPanel});
     }
 
     void KeepGoing() {
@@ -79,7 +80,8 @@ private:
                 unit->Heal(1000 - unit->Health());
         }
         const SkillStack &volley = *_squads[0]->GetInventory().FirstSkill();
-        volley.GetSkill()->Init({_squads[0], _squads[1]->CenterSquad(), _squads[0]->Rotation(), {}});
+        volley.GetSkill()->Init(
+            {_squads[0], _squads[1]->CenterSquad(), _squads[0]->Rotation(), {}});
         volley.GetSkill()->Execute(volley.GetStats());
     }
 

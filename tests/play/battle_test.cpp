@@ -60,9 +60,10 @@ TEST_P(Victory, EveryControlIsUsedOnTheWayToTheExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     BattleTest, Victory,
-    testing::Values(Plan{1, {{"charge", "phalanx_push"}, {"pilums_light", "pilums"}}, PHALANX},
-                    Plan{2, {{"shield_bash", "rally_ranks"}, {"pilums_heavy", "pilums_perfect"}}, PHALANX},
-                    Plan{3, {{"arrowWalley", "rally_ranks"}, {"pilums", "pilums"}}, RANKS}),
+    testing::Values(
+        Plan{1, {{"charge", "phalanx_push"}, {"pilums_light", "pilums"}}, PHALANX},
+        Plan{2, {{"shield_bash", "rally_ranks"}, {"pilums_heavy", "pilums_perfect"}}, PHALANX},
+        Plan{3, {{"arrowWalley", "rally_ranks"}, {"pilums", "pilums"}}, RANKS}),
     [](const auto &plan) { return std::string(plan.param.loadout.skills[0]); });
 
 TEST(BattleTest, AGreenSquadThatSeeksOutVeteransFallsToTheLastMan) {

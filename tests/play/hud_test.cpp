@@ -127,7 +127,8 @@ TEST(HudTest, OneFingerAimsWhileAnotherOrdersAndSwipes) {
     EXPECT_TRUE(other.Form(PHALANX));
 
     ASSERT_GT(aim.PositionCount(), 2);
-    const float radius = Player().GetInventory().FirstSkill()->GetStats()->As<ISkillRadiusable>()->Radius();
+    const float radius =
+        Player().GetInventory().FirstSkill()->GetStats()->As<ISkillRadiusable>()->Radius();
     for (const Vec2 point : aim.Positions())
         EXPECT_NEAR(Distance(point, Camera::Main()->ScreenToWorldPoint({700, 500})), radius, 0.01F);
     EXPECT_EQ(UiDriver::TextOf("FirstSkillCell/Cooldown"), "");

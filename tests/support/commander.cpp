@@ -23,9 +23,9 @@ float DistanceTo(Vec2 point) { return Distance(Squad::playerSquadInstance->Cente
 
 /// Stragglers may leave nobody near a squad's centre.
 Vec2 NearestManOf(const Squad &squad) {
-    return std::ranges::min(squad.Units(), {}, [](const Ref<Unit> &unit) {
-               return DistanceTo(unit->Position());
-           })->Position();
+    return std::ranges::min(squad.Units(), {},
+                            [](const Ref<Unit> &unit) { return DistanceTo(unit->Position()); })
+        ->Position();
 }
 
 } // namespace
@@ -71,7 +71,8 @@ bool Commander::Form(FormationStats::Formations formation) {
     if (!_app.RunUntil([] { return FormationButton::Instance()->IsReady(); }))
         return false;
     _hand.DragBetween(UiDriver::PointOf("FormationButton"), CellOf(formation));
-    return Squad::playerSquadInstance && Squad::playerSquadInstance->CurrentFormation() == formation;
+    return Squad::playerSquadInstance &&
+           Squad::playerSquadInstance->CurrentFormation() == formation;
 }
 
 bool Commander::Use(const char *button, Vec2 target) {

@@ -52,7 +52,7 @@ Node &AddActionButton(Node &row, Node &world, const std::string &name, Type type
     button.aimArrow = &AddAimPicture(world, name + "AimArrow", "markers/aim_arrow");
 
     button.cooldownRing = &Stretch(
-        AddImage(cell, "CooldownShade", "skin/disc", GLAZE.WithAlpha(0.7F)), Padding::All(5));
+        AddImage(cell, "CooldownShade", "skin/disc", GLAZE.WithAlpha(0.6F)), Padding::All(5));
     button.cooldownRing->fill = Image::Fill::CounterClockwise;
     button.cooldownText =
         &Stretch(AddLabel(cell, "Cooldown", {}, Number().Sized(30).Centered().Outlined()));

@@ -3,6 +3,7 @@
 #include "content/kit/kit.h"
 #include "content/settings/settings_screen.h"
 #include "level/flow/to_another_scene_button.h"
+#include "ui/dialogs/tips_panel.h"
 #include "ui/hud/level_controls.h"
 
 namespace lochos {
@@ -15,6 +16,7 @@ PauseControls AddPauseControls(Node &parent) {
 
     Toggle &toggle = Place(AddRoundToggle(parent, "PauseButton", "icons/pause", CORNER_BUTTON_SIZE),
                            Align::TopLeft, CornerButtonPlace(0));
+    toggle.GetNode().Add<HideTipsPanel>();
     auto &pause = toggle.GetNode().Add<PauseToggle>();
     pause.darkscreen = &dark.Require<CanvasGroup>();
 

@@ -40,7 +40,10 @@ MainStatesPanel &AddStates(Node &plate) {
     while (states.cells.size() < MainStatesPanel::CELL_COUNT) {
         Node &cell = AddBox(states, "State", {CELL, CELL});
         cell.Add<CanvasGroup>();
-        AddIcon(cell, "Icon", {}, CELL);
+        // The second is the formation's, whose icon is white; the rest show pictures.
+        const bool formation = states.cells.size() == 1;
+        cell.Add<Image>(Sprite::Find("skin/disc")).SetColor(formation ? TERRACOTTA : PAPER);
+        AddIcon(cell, "Icon", {}, formation ? CELL - 5 : CELL, formation ? GLAZE : Colors::WHITE);
         states.cells.emplace_back(&cell.Add<SquadInfoCellPresenter>());
     }
     return states;

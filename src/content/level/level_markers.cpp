@@ -33,9 +33,11 @@ Node &AddMinimapMark(Node &parent, std::string_view sprite, Color color, float s
 }
 
 void AddForestMask(Node &squad) {
-    Node &node = squad.AddChild("ForestMask");
+    // The squad panels ask where the mask is even while it is switched off.
+    Node &follower = squad.AddChild("Sight");
+    follower.Add<FollowCanvasToSquad>().squad = &squad.Require<Squad>();
+    Node &node = follower.AddChild("ForestMask");
     node.Add<SquadMask>().SetSize(2 * LevelTuning::Load().forestSight);
-    node.Add<FollowCanvasToSquad>().squad = &squad.Require<Squad>();
 
     // The middle of the hole's soft edge lies on the limit of sight.
     const Sprite hole = Sprite::Find("markers/forest_mask");

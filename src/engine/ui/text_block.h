@@ -23,6 +23,8 @@ public:
     TextStyle &EditStyle();
     /// Changes the size alone, which needs no new shaping.
     void SetSize(float size);
+    /// Needs no new setting of the text.
+    void SetOutlineColor(Color color) { _style.outlineColor = color; }
 
     /// The width with no wrapping, at the style's full size.
     float NaturalWidth();

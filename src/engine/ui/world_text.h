@@ -15,6 +15,7 @@ public:
     void SetText(std::string_view text);
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    void SetOutlineColor(Color color) { _block.SetOutlineColor(color); }
     float FontSize() const { return _block.Style().size; }
     void SetFontSize(float size);
 

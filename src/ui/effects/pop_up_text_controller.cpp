@@ -11,6 +11,12 @@ constexpr std::size_t POOL_SIZE = 30;
 /// The camera's size for each unit of font size.
 constexpr float ZOOM_PER_FONT_SIZE = 1.7F;
 
+/// The player chooses the colours, and a deep blue is lost in a dark outline.
+Color OutlineFor(Color text) {
+    const float brightness = 0.3F * text.r + 0.59F * text.g + 0.11F * text.b;
+    return brightness < 0.4F ? Color::Hex(0xFFF6E0) : Color::Hex(0x17110E);
+}
+
 } // namespace
 
 void PopUpTextController::OnStart() {
@@ -47,6 +53,7 @@ void PopUpTextController::AddTextLabel(std::string_view text, Vec2 worldPosition
                        options.startColor.value_or(startColor), options.endColor.value_or(endColor),
                        lifetime, options.fontSize},
                       &label});
+    label.SetOutlineColor(OutlineFor(textes.back().properties.GetColor()));
     textes.back().Show();
 }
 

@@ -13,7 +13,7 @@ constexpr float GOES_ABOVE = 0.4F;
 /// World units between the outermost slot and the plate.
 constexpr float GAP = 1.4F;
 /// Towards the rear, in widths of the plate: those of two squads in a fight then stand apart.
-constexpr float REAR_SHIFT = 0.3F;
+constexpr float REAR_SHIFT = 0.42F;
 constexpr float EASING_PER_SECOND = 8;
 constexpr float POINTER_OVERHANG = 3;
 
