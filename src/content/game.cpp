@@ -7,6 +7,7 @@
 #include "content/enemies/enemies_content.h"
 #include "content/items/items.h"
 #include "content/level/level_scene.h"
+#include "content/market/market_scene.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/service_screens.h"
 #include "content/skills/skills_content.h"
@@ -28,8 +29,7 @@ std::vector<SceneDefinition> GameScenes() {
     return {
         StartScene(),
         MainMenuScene(),
-        empty, // JOIN(market): MARKET
-
+        MarketScene(),
         GeneratedLevelScene(),
 
         LoadingScene(),

@@ -9,6 +9,7 @@
 #include "content/kit/kit.h"
 #include "content/level/end_screens.h"
 #include "content/level/level_tuning.h"
+#include "content/market/bag_panel.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "level/flow/level_generading_progress.h"
@@ -103,6 +104,7 @@ LevelScene BuildLevelScene(Node &root) {
                      .resultsScreen = AddResultsScreen(common.screen),
                      .deathScreen = AddDeathScreen(common.screen)};
     level.controls = AddHud(level);
+    AddBagPanel(level.hud);
     AddGenerationOverlay(common.overlay);
     return level;
 }

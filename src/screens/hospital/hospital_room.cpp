@@ -131,8 +131,7 @@ void HospitalRoom::RereshLines() const {
 
 void HospitalRoom::RemoveOldLines() const {
     if (containerUnitHealthIdicators)
-        for (Node *line : std::vector(containerUnitHealthIdicators->Children()))
-            line->DestroyImmediate();
+        containerUnitHealthIdicators->DestroyChildrenImmediate();
 }
 
 } // namespace lochos
