@@ -30,11 +30,12 @@ void AddStatsSheet(Node &window, Toggle &toggle) {
 
     auto &player = sheet.Add<AnimationPlayer>();
     for (const bool opens : {true, false})
-        player.AddClip({opens ? "Open" : "Close", FADE_SECONDS, [opens](Node &node, float progress) {
-                            auto &group = node.Require<CanvasGroup>();
-                            group.alpha = opens ? progress : 1 - progress;
-                            group.catchesPointer = opens;
-                        }});
+        player.AddClip(
+            {opens ? "Open" : "Close", FADE_SECONDS, [opens](Node &node, float progress) {
+                 auto &group = node.Require<CanvasGroup>();
+                 group.alpha = opens ? progress : 1 - progress;
+                 group.catchesPointer = opens;
+             }});
 }
 
 EnvirinmantInventoryUI &AddGroundView(Node &node, Node &window) {

@@ -22,10 +22,9 @@ Node &AddPicture(Node &column, std::string_view sprite, Color tint = {}) {
 void AddCounter(Node &page, const char *name, const char *titleKey, ScoreMarket::ConvertType target,
                 MarketTuning::Rate rate, std::string_view icon) {
     Node &panel = AddPagePanel(page, std::string(name) + "Counter", titleKey);
-    const Image &medallion =
-        Flexible(AddIcon(AddRow(panel, "Emblem", 0, Align::Center), "Medallion",
-                         "skin/medallion_empty", 200),
-                 0, 0);
+    const Image &medallion = Flexible(AddIcon(AddRow(panel, "Emblem", 0, Align::Center),
+                                              "Medallion", "skin/medallion_empty", 200),
+                                      0, 0);
     Flexible(*medallion.GetNode().Parent(), 1, 1);
     AddIcon(medallion, "Icon", icon, 112);
 
@@ -51,8 +50,8 @@ void AddFreeGold(Node &page, float gold) {
     AddIcon(prize, "Icon", "icons/gold", 56);
     Label &amount = AddLabel(prize, "Amount", {}, Number().Sized(40).Colored(GLEAM));
 
-    Button &button =
-        Flexible(AddButton(panel, "FreeGold", kit::Key("for_ad"), ButtonLook::Terracotta, "icons/advert"));
+    Button &button = Flexible(
+        AddButton(panel, "FreeGold", kit::Key("for_ad"), ButtonLook::Terracotta, "icons/advert"));
     // As a first child the caption would be replaced by the amount.
     Floating(AddBox(button, "Lead")).SetSiblingIndex(0);
     auto &offer = button.GetNode().Add<BuyTheGold>();
@@ -69,7 +68,7 @@ NumberConverter &AddConverter(Node &parent, std::string name, MarketTuning::Rate
     converter.valueConvertFrom = rate.from;
     converter.valueConvertTo = rate.to;
     converter.uiEffect = &node.Add<AudioSource>();
-    converter.uiEffect->clip = AudioClip::Load("sliderValChanged");
+    converter.uiEffect->clip = &AudioClip::Load("sliderValChanged");
     converter.uiEffect->loop = true;
 
     Node &step = Sized(AddRow(node, "Rate", 8, Align::Center), {0, 40});

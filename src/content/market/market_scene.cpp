@@ -37,7 +37,8 @@ constexpr std::array<Page, 5> PAGES{{
 
 /// Returns the button that opens the settings.
 Button &AddHeader(Node &screen) {
-    Node &header = Dock(AddPanel(screen, "Header", {}, PanelLook::Header), Align::Top, HEADER_HEIGHT);
+    Node &header =
+        Dock(AddPanel(screen, "Header", {}, PanelLook::Header), Align::Top, HEADER_HEIGHT);
     AsRow(header, 14, {26, 16, 0, 3});
     AddLabel(header, "Wordmark", "Lochos", Title().Sized(28));
     Flexible(AddMeander(header));
@@ -54,8 +55,8 @@ Button &AddHeader(Node &screen) {
 /// A badge on the upper edge of a button, lit while a slot of that kind is empty.
 void AddReminder(Widget button, Reminder type, float fromRight) {
     const bool skill = type == Reminder::SKILL;
-    const Image &badge = AddIcon(button, skill ? "SkillReminder" : "SupplyReminder",
-                                 "skin/badge_round", 28);
+    const Image &badge =
+        AddIcon(button, skill ? "SkillReminder" : "SupplyReminder", "skin/badge_round", 28);
     Place(Floating(badge), Align::TopRight, {-fromRight, 10});
     AddIcon(badge, "Icon", skill ? "icons/slot_skill" : "icons/slot_consumable", 18, BAD_INK);
     badge.GetNode().Add<MarketReminder>(type);
@@ -66,7 +67,8 @@ void AddPage(Node &body, ToggleGroup &tabs, const Page &design, const MarketTuni
     Node &page = Dock(AddRow(body, name + "Page", 10), Align::Bottom, PAGE_SIZE.y);
     design.build(page, tuning);
 
-    Toggle &tab = Flexible(AddTab(tabs, name + "Tab", kit::Key(design.captionKey), tabs, design.icon));
+    Toggle &tab =
+        Flexible(AddTab(tabs, name + "Tab", kit::Key(design.captionKey), tabs, design.icon));
     tab.SetOn(!tabs.Selected());
     page.SetActive(tab.IsOn());
     tab.OnValueChanged.Add(&page, &Node::SetActive);
@@ -87,9 +89,10 @@ void AddPages(Node &screen) {
     for (const Page &page : PAGES)
         AddPage(body, tabs, page, tuning);
 
-    Button &toBattle = Sized(AddButton(row, "ToBattle", kit::Key("tutorial_tip_market_play_page_name"),
-                                       ButtonLook::Arrow, "icons/in_fight"),
-                             {262, TABS_HEIGHT});
+    Button &toBattle =
+        Sized(AddButton(row, "ToBattle", kit::Key("tutorial_tip_market_play_page_name"),
+                        ButtonLook::Arrow, "icons/in_fight"),
+              {262, TABS_HEIGHT});
     toBattle.GetNode().Add<ToAnotherSceneButton>(SceneIndex::LEVEL);
     AddReminder(toBattle, Reminder::SKILL, 14);
     AddReminder(toBattle, Reminder::CONSUMABLE, 42);
@@ -116,12 +119,15 @@ Node &AddPagePanel(Node &page, std::string name, const char *titleKey, float wid
     panel.Add<LayoutElement>(
         ElementRules{.preferredWidth = width, .flexibleWidth = width > 0 ? 0.0F : 1.0F});
     AsColumn(panel, 6, {22, 22, 10, 32});
-    AddLabel(Sized(AddRow(panel, "Heading"), {0, TOUCH_SIZE}), "Title", kit::Key(titleKey), Heading());
+    AddLabel(Sized(AddRow(panel, "Heading"), {0, TOUCH_SIZE}), "Title", kit::Key(titleKey),
+             Heading());
     Dock(Floating(AddMeander(panel)), Align::Bottom, 12, {26, 26, 0, 13});
     return panel;
 }
 
-Label &AddHint(Widget parent, const char *key) { return AddLabel(parent, "Hint", kit::Key(key), Note()); }
+Label &AddHint(Widget parent, const char *key) {
+    return AddLabel(parent, "Hint", kit::Key(key), Note());
+}
 
 SceneDefinition MarketScene() {
     return {"Market",

@@ -50,7 +50,8 @@ void AddOffer(Node &list, SkillMarketInventoryUI &screen, Skill &skill) {
 
     Image &cell = Sized(AddImage(row, "Cell", "skin/rounded", GLAZE.WithAlpha(0)), {62, 62});
     screen.skills.push_back({&skill, &cell.GetNode()});
-    Flexible(AddLabel(row, "Name", kit::Key(skill.mainProperties.stringResourceName), Name().Sized(19)));
+    Flexible(
+        AddLabel(row, "Name", kit::Key(skill.mainProperties.stringResourceName), Name().Sized(19)));
 }
 
 void AddLine(Node &card) {
@@ -79,7 +80,8 @@ void DressCard(SkillUpgradeButton &button, const SkillUpgradeDesign &design) {
 
     button.icon = &Place(AddIcon(card, "Icon", {}, 66), Align::TopLeft, {9, -9});
     button.icon->SetSprite(design.Icon());
-    Node &level = Place(AddRow(card, "Level", 1, Align::Right), Align::TopRight, {-12, -8}, {86, 34});
+    Node &level =
+        Place(AddRow(card, "Level", 1, Align::Right), Align::TopRight, {-12, -8}, {86, 34});
     button.currentLevelText = &AddLabel(level, "Bought", {}, Number().Sized(24).Colored(GLEAM));
     button.maximumLevelText = &AddLabel(level, "Most", {}, Number().Colored(FADED));
     button.costPanel =

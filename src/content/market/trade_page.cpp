@@ -118,7 +118,8 @@ void AddScroll(Node &panel, float width) {
     AddLabel(scroll, "Hint", kit::Key("tutorial_tip_market_drag_drop"), ink.Sized(15));
     AddSpacer(scroll);
     AddMeander(scroll);
-    AddLabel(scroll, "KnownTitle", kit::Key("allowed_equipmant"), Name().Sized(19).Colored(INK).Centered());
+    AddLabel(scroll, "KnownTitle", kit::Key("allowed_equipmant"),
+             Name().Sized(19).Colored(INK).Centered());
     auto &known = AddAllowedEquipmentPanel(scroll, "KnownEquipment", 44);
     known.GetNode().Require<GridLayout>().EditRules().spacing = {3, 3};
     AddSpacer(scroll);

@@ -34,14 +34,15 @@ void AddStatRow(Node &panel, const MarketTuning::Training &design, const Curve &
 
     AddIcon(AddIcon(row, "Emblem", "skin/round", 58), "Icon", "icons/" + key, 32, GLEAM);
     Node &words = AddBox(row, "Words", {470, 70});
-    upgrade.name = &Dock(AddLabel(words, "Name", kit::Key(key), Name()), Align::Top, 30, {.top = 3});
+    upgrade.name =
+        &Dock(AddLabel(words, "Name", kit::Key(key), Name()), Align::Top, 30, {.top = 3});
     Dock(AddLabel(words, "About", kit::Key(key + "_description"),
                   Note().Sized(14).Aligned(Align::TopLeft)),
          Align::Bottom, 37);
 
     Node &state = Flexible(AddBox(row, "State", {0, 54}));
-    upgrade.currentValue = &Dock(AddLabel(state, "Value", {}, Number().Sized(26).Aligned(Align::Left)),
-                                 Align::Top, 34);
+    upgrade.currentValue = &Dock(
+        AddLabel(state, "Value", {}, Number().Sized(26).Aligned(Align::Left)), Align::Top, 34);
     upgrade.additionalValue =
         &Dock(AddLabel(state, "Gain", {}, Number().Colored(GOOD)), Align::Top, 34);
     upgrade.sliderToHightestLevel = &AddBar(state, "WholeProgress");

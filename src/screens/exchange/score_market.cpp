@@ -1,6 +1,7 @@
 #include "screens/exchange/score_market.h"
 
 #include "data/progress/player_progress.h"
+#include "engine/scene/node.h"
 #include "screens/exchange/number_converter.h"
 #include "screens/live_records.h"
 

@@ -74,7 +74,9 @@ void HospitalRoom::Heal() const {
         const auto isWithin = [&](HealTarget bound) {
             return unit->Health() * 100 <= static_cast<float>(bound) * squad.unitStats.health;
         };
-        groups[isWithin(HealTarget::WEAKEST) ? 0 : isWithin(HealTarget::STRONGEST) ? 1 : 2]
+        groups[isWithin(HealTarget::WEAKEST)     ? 0
+               : isWithin(HealTarget::STRONGEST) ? 1
+                                                 : 2]
             .push_back(unit);
     }
     if (TARGETS.at(static_cast<std::size_t>(healTarget->Value())) == HealTarget::STRONGEST)
@@ -90,8 +92,8 @@ void HospitalRoom::Heal() const {
 
 float HospitalRoom::HealUnits(std::span<const Ref<Unit>> units, float health) {
     while (health > 0) {
-        const auto wounded = std::ranges::count_if(
-            units, [](const Unit *unit) { return MissingHealth(*unit) > 0; });
+        const auto wounded =
+            std::ranges::count_if(units, [](const Unit *unit) { return MissingHealth(*unit) > 0; });
         if (wounded == 0)
             break;
         const float evenShare = health / static_cast<float>(wounded);

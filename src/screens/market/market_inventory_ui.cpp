@@ -54,8 +54,8 @@ void MarketInventoryUI::DrawCells() {
     for (const auto &stack : inventory) {
         if (stack->equipmentStats.type != currentType)
             continue;
-        auto &piece = dynamic_cast<DragEquipment &>(
-            *SetImage(inventoryItemOriginal, **cell++, stack, true));
+        auto &piece =
+            dynamic_cast<DragEquipment &>(*SetImage(inventoryItemOriginal, **cell++, stack, true));
         piece.showNewEquipment = true;
         piece.SetStack(stack);
         piece.Present();

@@ -58,7 +58,8 @@ void StatsUpgrade::SetValues() {
 
     const auto levels = static_cast<float>(uprgadeLevelsCount);
     const float step = (stat.MaxValue() - stat.MinValue()) / levels;
-    const float done = std::trunc((stat.Value() - stat.MinValue()) / step + ROUNDING_SLACK) / levels;
+    const float done =
+        std::trunc((stat.Value() - stat.MinValue()) / step + ROUNDING_SLACK) / levels;
     additionnalVal = std::nearbyint(step * row.parts) / row.parts;
     nextLevelCostWhenProgressZero =
         std::nearbyint(Lerp(minCost, maxCost, upgradeCost.Evaluate(done)));

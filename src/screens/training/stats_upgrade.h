@@ -60,9 +60,10 @@ private:
 
 constexpr auto EnumNames(StatsUpgrade::StatName) {
     using enum StatsUpgrade::StatName;
-    return std::array{EnumName{HEALTH, "HEALTH"},           EnumName{ATTACK, "ATTACK"},
-                      EnumName{DEFENCE, "DEFENCE"},         EnumName{SPEED, "SPEED"},
-                      EnumName{ACELERATION, "ACELERATION"}, EnumName{ROTATION_SPEED, "ROTATION_SPEED"}};
+    return std::array{
+        EnumName{HEALTH, "HEALTH"},           EnumName{ATTACK, "ATTACK"},
+        EnumName{DEFENCE, "DEFENCE"},         EnumName{SPEED, "SPEED"},
+        EnumName{ACELERATION, "ACELERATION"}, EnumName{ROTATION_SPEED, "ROTATION_SPEED"}};
 }
 
 } // namespace lochos
