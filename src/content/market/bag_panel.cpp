@@ -1,5 +1,6 @@
 #include "content/market/bag_panel.h"
 
+#include "content/hud/hud.h"
 #include "content/market/inventory_widgets.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/animation_player.h"
@@ -57,7 +58,8 @@ EnvirinmantInventoryUI &AddGroundView(Node &node, Node &window) {
 
 void AddBagPanel(Node &hud) {
     Node &node = Stretch(AddBox(hud, "BagPanel"));
-    Toggle &toggle = Place(AddRoundToggle(node, "Bag", "icons/bag"), Align::TopLeft, {72, -14});
+    Toggle &toggle = Place(AddRoundToggle(node, "Bag", "icons/bag", CORNER_BUTTON_SIZE),
+                           Align::TopLeft, CornerButtonPlace(1));
 
     Node &window = Place(AddPanel(node, "BagWindow", {364, 0}), Align::TopLeft, {10, -72});
     AsColumn(FitContent(window, false, true), 7, Padding::All(20));

@@ -12,21 +12,18 @@ namespace {
 using namespace kit;
 
 /// A painted picture in a thin frame, which takes the spare height of a column.
-Node &AddPicture(Node &column, std::string_view sprite, Color tint = {}) {
+void AddPicture(Node &column, std::string_view sprite) {
     Node &frame = Flexible(AddBox(column, "Picture"), 1, 1);
-    AddBackdrop(frame, sprite, tint);
+    AddBackdrop(frame, sprite);
     Stretch(AddImage(frame, "Rim", "skin/minimap_frame"), Padding::All(-2));
-    return frame;
 }
 
 void AddCounter(Node &page, const char *name, const char *titleKey, ScoreMarket::ConvertType target,
                 MarketTuning::Rate rate, std::string_view icon) {
     Node &panel = AddPagePanel(page, std::string(name) + "Counter", titleKey);
-    const Image &medallion = Flexible(AddIcon(AddRow(panel, "Emblem", 0, Align::Center),
-                                              "Medallion", "skin/medallion_empty", 200),
-                                      0, 0);
-    Flexible(*medallion.GetNode().Parent(), 1, 1);
-    AddIcon(medallion, "Icon", icon, 112);
+    Node &emblem = Flexible(AddBox(panel, "Emblem"), 1, 1);
+    AddIcon(emblem, "Medallion", "skin/medallion_empty", 240);
+    AddIcon(emblem, "Icon", icon, 140);
 
     NumberConverter &converter = AddConverter(panel, name, rate, "icons/gold", icon);
     converter.GetNode().Add<ScoreMarket>(target);
@@ -75,7 +72,7 @@ NumberConverter &AddConverter(Node &parent, std::string name, MarketTuning::Rate
     const TextLook figure = Number().Sized(24).Colored(GLEAM);
     converter.textValueConfertFrom = &AddLabel(step, "From", {}, figure);
     AddIcon(step, "FromIcon", fromIcon, 30);
-    AddLabel(step, "Equals", " = ", figure);
+    AddLabel(step, "Equals", "=", figure);
     converter.textValueConvertTo = &AddLabel(step, "To", {}, figure);
     AddIcon(step, "ToIcon", toIcon, 30, toColor);
 

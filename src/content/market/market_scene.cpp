@@ -118,7 +118,7 @@ Node &AddPagePanel(Node &page, std::string name, const char *titleKey, float wid
     // A width of its own keeps its long texts from crowding the panel beside it.
     panel.Add<LayoutElement>(
         ElementRules{.preferredWidth = width, .flexibleWidth = width > 0 ? 0.0F : 1.0F});
-    AsColumn(panel, 6, {22, 22, 10, 32});
+    AsColumn(panel, 6, {22, 22, 8, 35});
     AddLabel(Sized(AddRow(panel, "Heading"), {0, TOUCH_SIZE}), "Title", kit::Key(titleKey),
              Heading());
     Dock(Floating(AddMeander(panel)), Align::Bottom, 12, {26, 26, 0, 13});

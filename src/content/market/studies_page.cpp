@@ -62,7 +62,7 @@ void AddLine(Node &card) {
     connector.shiftThis = {-CARD_SIZE.x / 2, 0};
     connector.shiftPrev = {CARD_SIZE.x / 2, 0};
     connector.enabledColor = BRONZE;
-    connector.disabledColor = Color::Hex(0x4A3A2C);
+    connector.disabledColor = Color::Hex(0x5C4A38);
 }
 
 void DressCard(SkillUpgradeButton &button, const SkillUpgradeDesign &design) {
@@ -165,8 +165,8 @@ void BuildStudiesPage(Node &page, const MarketTuning & /*tuning*/) {
 
     auto &screen = page.Add<SkillMarketInventoryUI>();
     screen.skillItemOriginal = SkillPiece();
-    screen.disabledColor = Color::Hex(0x6E6660);
-    screen.selectedSkillCellColor = GLEAM;
+    screen.disabledColor = Color::Hex(0x8A8078);
+    screen.selectedSkillCellColor = BRONZE;
     screen.selectedSkillUpgradeContainer = &trees;
     screen.selectedSkillText = &heading.FindChild("Title")->Require<LocalizationByEditor>();
     for (const SkillTree &design : LoadSkillTrees()) {

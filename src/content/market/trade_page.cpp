@@ -16,12 +16,13 @@ namespace {
 
 using namespace kit;
 
-constexpr float CELL = 68;
+constexpr float CELL = 70;
 constexpr int COLUMNS = 6;
+constexpr float SCROLL_BAR_ROOM = 16;
 
 /// A titled row of cells. Returns the row.
 Node &AddShelf(Node &parent, const std::string &name, const char *titleKey) {
-    Node &shelf = AddColumn(parent, name + "Shelf", 6);
+    Node &shelf = Flexible(AddColumn(parent, name + "Shelf", 6), 0);
     AddSection(shelf, name + "Title", kit::Key(titleKey));
     return AddRow(shelf, name, 6);
 }
@@ -40,8 +41,8 @@ void AddSupplySlots(Node &row) {
 
 void AddSquadPanel(Node &page) {
     Node &panel = AddPagePanel(page, "SquadPanel", "squad", 470);
-    Node &worn = AddBox(panel, "Worn", {0, 212});
-    AddIcon(worn, "Medallion", "skin/medallion_hoplite", 226);
+    Node &worn = AddBox(panel, "Worn", {0, 224});
+    AddIcon(worn, "Medallion", "skin/medallion_hoplite", 224);
 
     Node &shelves = AddRow(panel, "Shelves");
     Node &bag = AddShelf(shelves, "Backpack", "inventory");
@@ -49,10 +50,10 @@ void AddSquadPanel(Node &page) {
     AddSupplySlots(AddShelf(shelves, "Supplies", "consumables"));
 
     const SquadInventoryUI &view = AddSquadCells(worn, 88, bag, CELL);
-    Place(FrameOf(*view.helmetCell), Align::TopLeft, {0, -4});
-    Place(FrameOf(*view.bodyCell), Align::BottomLeft, {0, 14});
-    Place(FrameOf(*view.shieldCell), Align::TopRight, {0, -4});
-    Place(FrameOf(*view.weaponCell), Align::BottomRight, {0, 14});
+    Place(FrameOf(*view.helmetCell), Align::TopLeft, {0, -6});
+    Place(FrameOf(*view.bodyCell), Align::BottomLeft, {0, 18});
+    Place(FrameOf(*view.shieldCell), Align::TopRight, {0, -6});
+    Place(FrameOf(*view.weaponCell), Align::BottomRight, {0, 18});
 
     AddSpacer(panel);
     AddSection(panel, "StatsTitle", kit::Key("squad_info_main_stats"));
@@ -100,7 +101,8 @@ void AddArmoury(Node &column, Node &heading) {
 }
 
 void AddStall(Node &column, const MarketTuning &tuning) {
-    AddSection(column, "StallTitle", kit::Key("consumables_market"));
+    const Label &title = AddSection(column, "StallTitle", kit::Key("consumables_market"));
+    AsRow(*title.GetNode().Parent(), 12, {.right = SCROLL_BAR_ROOM});
     auto cells = AddItemGrid(column, "Stall", tuning.stallCells, COLUMNS, CELL);
     Node &node = *column.FindChild("Stall");
     node.Add<DropToConsumableMarket>();
@@ -113,26 +115,26 @@ void AddStall(Node &column, const MarketTuning &tuning) {
 
 void AddScroll(Node &panel, float width) {
     Node &scroll = Floating(AddPanel(panel, "Scroll", {}, PanelLook::Parchment));
-    AsColumn(Dock(scroll, Align::Right, width, {0, 16, 18, 32}), 7, Padding::Sides(22, 18));
+    AsColumn(Dock(scroll, Align::Right, width, {0, 16, 18, 32}), 7, Padding::Sides(20, 20));
     const TextLook ink = Note().Colored(INK).Centered();
     AddLabel(scroll, "Hint", kit::Key("tutorial_tip_market_drag_drop"), ink.Sized(15));
     AddSpacer(scroll);
     AddMeander(scroll);
     AddLabel(scroll, "KnownTitle", kit::Key("allowed_equipmant"),
              Name().Sized(19).Colored(INK).Centered());
-    auto &known = AddAllowedEquipmentPanel(scroll, "KnownEquipment", 44);
-    known.GetNode().Require<GridLayout>().EditRules().spacing = {3, 3};
+    auto &known = AddAllowedEquipmentPanel(scroll, "KnownEquipment", 43);
+    known.GetNode().Require<GridLayout>().EditRules().spacing = {2, 4};
     AddSpacer(scroll);
     AddLabel(scroll, "KnownHint", kit::Key("tip_how_to_open_new_equipmant"),
              ink.Sized(14).Colored(FADED_INK));
 }
 
 void AddGoodsPanel(Node &page, const MarketTuning &tuning) {
-    constexpr float SCROLL_WIDTH = 278;
+    constexpr float SCROLL_WIDTH = 266;
     Node &panel = AddPagePanel(page, "GoodsPanel", "equipment_market");
     panel.Require<LinearLayout>().EditRules().padding.right = SCROLL_WIDTH + 18;
     Node &heading = *panel.FindChild("Heading");
-    heading.Require<LinearLayout>().EditRules().padding.right = 16;
+    heading.Require<LinearLayout>().EditRules().padding.right = SCROLL_BAR_ROOM;
     AddArmoury(panel, heading);
     AddStall(panel, tuning);
     AddScroll(panel, SCROLL_WIDTH);
