@@ -93,6 +93,6 @@ void BareFrame(benchmark::State &state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-BENCHMARK(BareFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BareFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -39,6 +39,8 @@ public:
         for (int i = 0; i < 6 * FRAMES_PER_SECOND; ++i)
             Step();
         Renderer::Get().DrawAndWait();
+        // A test waits for them, and a player does not.
+        App::Get().SetWaitForWorkers(false);
     }
 
     /// One frame's logic.
@@ -125,18 +127,24 @@ Vec2 WallInFarCorner() {
     return place;
 }
 
-/// The same, while all four squads are ordered in every frame to a place that they cannot reach.
+/// The same, while all four squads are ordered ten times a second to a place that they cannot
+/// reach.
 void FrameWithHopelessOrders(benchmark::State &state) {
     Fight fight(static_cast<int>(state.range(0)));
     const Vec2 place = WallInFarCorner();
-    Measure(state, fight, [&] {
-        for (const Squad *squad : fight.Squads())
-            squad->Controller()->MoveToPoint(place);
+    Measure(state, fight, [&, frame = 0]() mutable {
+        if (frame++ % (FRAMES_PER_SECOND / 10) == 0)
+            for (const Squad *squad : fight.Squads())
+                squad->Controller()->MoveToPoint(place);
     });
 }
 
+/// The processor time counts the driver's threads, and so holds good on a busy machine too.
 void TenSeconds(benchmark::internal::Benchmark *run) {
-    run->Iterations(10L * FRAMES_PER_SECOND)->UseRealTime()->Unit(benchmark::kMillisecond);
+    run->Iterations(10L * FRAMES_PER_SECOND)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(Frame)->Arg(2)->Arg(10)->Apply(TenSeconds);

@@ -47,6 +47,7 @@ public:
     ~App();
 
     const AppConfig &Config() const { return _config; }
+    void SetWaitForWorkers(bool wait) { _config.waitForWorkers = wait; }
 
     /// Runs frames by the wall clock until Quit.
     void Run();
