@@ -21,13 +21,6 @@ bool IsPlaying() { return Squad::playerSquadInstance && !GameManager::Instance()
 
 float DistanceTo(Vec2 point) { return Distance(Squad::playerSquadInstance->CenterSquad(), point); }
 
-/// Stragglers may leave nobody near a squad's centre.
-Vec2 NearestManOf(const Squad &squad) {
-    return std::ranges::min(squad.Units(), {},
-                            [](const Ref<Unit> &unit) { return DistanceTo(unit->Position()); })
-        ->Position();
-}
-
 } // namespace
 
 void Loadout::Issue() const {
@@ -59,6 +52,12 @@ Squad *Commander::NearestEnemy(float within) {
         }
     }
     return nearest;
+}
+
+Vec2 Commander::NearestManOf(const Squad &squad) {
+    return std::ranges::min(squad.Units(), {},
+                            [](const Ref<Unit> &unit) { return DistanceTo(unit->Position()); })
+        ->Position();
 }
 
 Vec2 Commander::CellOf(FormationStats::Formations formation) {

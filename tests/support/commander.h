@@ -30,6 +30,8 @@ public:
 
     /// The enemy squad nearest to the player's, or null.
     static Squad *NearestEnemy(float within = 1e6F);
+    /// Where to press on it: stragglers may leave nobody near a squad's centre.
+    static Vec2 NearestManOf(const Squad &squad);
     /// The screen point of a formation's cell, whether or not the button is open.
     static Vec2 CellOf(FormationStats::Formations formation);
 
