@@ -50,7 +50,8 @@ int main(int argc, char **argv) {
     try {
         CarefulPlayer careful(game);
         CarelessPlayer careless(game);
-        ScriptedPlayer &player = kind == "careful" ? careful : static_cast<ScriptedPlayer &>(careless);
+        ScriptedPlayer &player =
+            kind == "careful" ? careful : static_cast<ScriptedPlayer &>(careless);
         std::cout << nlohmann::json(PlayCampaign(game, player, levels)) << '\n';
     } catch (const std::exception &error) {
         errors.emplace_back(error.what());

@@ -37,8 +37,9 @@ CarefulPlayer::Formations CarefulPlayer::MarchingFormation() {
         return volley->owner != &OwnSquad() &&
                Distance(volley->endPoint->Position(), OwnSquad().CenterSquad()) < DANGER_RADIUS;
     };
-    return std::ranges::any_of(Scene::Get().FindComponents<ArrowsValley>(), threatens) ? RISEDSHIELDS
-                                                                                       : RANKS;
+    return std::ranges::any_of(Scene::Get().FindComponents<ArrowsValley>(), threatens)
+               ? RISEDSHIELDS
+               : RANKS;
 }
 
 void CarefulPlayer::Fight(const Squad &enemy) {
@@ -79,9 +80,10 @@ bool CarefulPlayer::ShootAt(const Squad &enemy) {
 
     for (const auto &[button, slot] : {std::pair("FirstSkill", kit.FirstSkill().get()),
                                        std::pair("SecondSkill", kit.SecondSkill().get())}) {
-        const bool apt = dynamic_cast<const SkillArrowsValley *>(slot->GetSkill())
-                             ? distance > SAFE_FROM_OWN_ARROWS && !IsComing(enemy) && IsOnScreen(target)
-                             : squad.AttakingUnitsCount() > 2;
+        const bool apt =
+            dynamic_cast<const SkillArrowsValley *>(slot->GetSkill())
+                ? distance > SAFE_FROM_OWN_ARROWS && !IsComing(enemy) && IsOnScreen(target)
+                : squad.AttakingUnitsCount() > 2;
         if (apt && Use(button, *slot, target)) {
             ++record->skillsUsed;
             return true;
@@ -89,8 +91,9 @@ bool CarefulPlayer::ShootAt(const Squad &enemy) {
     }
     if (squad.InFight() || enemy.UnitCount() < WORTH_A_VOLLEY || !IsInTheOpen(enemy))
         return false;
-    for (const auto &[button, slot] : {std::pair("FirstConsumable", kit.FirstConsumable().get()),
-                                       std::pair("SecondConsumable", kit.SecondConsumable().get())}) {
+    for (const auto &[button, slot] :
+         {std::pair("FirstConsumable", kit.FirstConsumable().get()),
+          std::pair("SecondConsumable", kit.SecondConsumable().get())}) {
         if (slot->GetConsumable() && slot->Count() > 0 &&
             distance < slot->GetStats()->As<ISkillDirectionable>()->Distance() &&
             Use(button, *slot, target)) {

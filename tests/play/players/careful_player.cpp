@@ -1,9 +1,9 @@
 #include "play/players/careful_player.h"
 
 #include "battle/squad/squad.h"
+#include "data/progress/player_progress.h"
 #include "play/players/appraisal.h"
 #include "screens/live_records.h"
-#include "data/progress/player_progress.h"
 #include "support/level_driver.h"
 
 namespace lochos::test {
@@ -97,7 +97,8 @@ bool CarefulPlayer::PickUpBest() {
     for (const auto &[piece, found] : StacksIn("Loot")) {
         const int men = squad.UnitCount();
         if (found.Count() >= men && GainOf(found.equipmentStats) >= WORTHWHILE_GAIN)
-            consider(std::numeric_limits<float>::max(), *piece, "Worn/" + SlotFor(found.equipmentStats));
+            consider(std::numeric_limits<float>::max(), *piece,
+                     "Worn/" + SlotFor(found.equipmentStats));
         const float value = LootValueOf({found, std::min(found.Count(), men)});
         for (int cell = 0; cell < bag.Length(); ++cell) {
             const EquipmentStack *held = bag[cell].get();

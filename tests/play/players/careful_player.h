@@ -11,8 +11,8 @@ class EquipmentStack;
 namespace lochos::test {
 
 /// Softens an enemy with pilums and arrows, meets him in a phalanx that faces him and raises its
-/// shields under arrows. Between fights it loots, breaks crates and takes in recruits; in the market
-/// it sells, heals, buys, studies and trains. It never takes the free gold.
+/// shields under arrows. Between fights it loots, breaks crates and takes in recruits; in the
+/// market it sells, heals, buys, studies and trains. It never takes the free gold.
 class CarefulPlayer final : public ScriptedPlayer {
 public:
     using ScriptedPlayer::ScriptedPlayer;

@@ -57,7 +57,8 @@ std::optional<EquipmentStack> BestGear(UiDriver &ui) {
         ui.Click(std::string(slot.name) + "Page");
         for (const auto &[piece, goods] : StacksIn("Goods")) {
             const float gain = GainOf(goods.equipmentStats);
-            if (gain >= bestGain && goods.Count() >= PlayerUnitCount() && CanPay(PriceOfRefit(goods))) {
+            if (gain >= bestGain && goods.Count() >= PlayerUnitCount() &&
+                CanPay(PriceOfRefit(goods))) {
                 bestGain = gain;
                 best.emplace(goods);
             }
@@ -113,7 +114,8 @@ bool Study(UiDriver &ui, const std::string &skill, const std::string &upgrade, f
     ui.Click("Offer_" + skill);
     const auto &card = UiDriver::Find(skill + '_' + upgrade).Require<SkillUpgradeButton>();
     const auto cost = static_cast<float>(card.CalcLevelCost(card.UpgradeStats().level + 1));
-    if (!card.GetNode().Require<Button>().Interactable() || cost > share * Purse(Currency::EXPIRIENCE))
+    if (!card.GetNode().Require<Button>().Interactable() ||
+        cost > share * Purse(Currency::EXPIRIENCE))
         return false;
     ui.Click(card);
     ui.Click("TipAction2");
@@ -123,9 +125,9 @@ bool Study(UiDriver &ui, const std::string &skill, const std::string &upgrade, f
 void StudySkills(UiDriver &ui, MarketRecord &visit) {
     constexpr float SHARE_FOR_AN_UPGRADE = 0.12F;
     ui.Click("StudiesTab");
-    for (const auto &[cell, skill, upgrade] :
-         {std::tuple<const char *, std::string, const char *>("Skill0", "phalanx_push", "basedamage"),
-          {"Skill1", "arrowWalley", "basedamage_largebow"}}) {
+    for (const auto &[cell, skill, upgrade] : {std::tuple<const char *, std::string, const char *>(
+                                                   "Skill0", "phalanx_push", "basedamage"),
+                                               {"Skill1", "arrowWalley", "basedamage_largebow"}}) {
         if (Study(ui, skill, "startunlock", 1)) {
             ui.Drag("Offer_" + skill + "/Piece", cell);
             visit.bought.push_back(skill);

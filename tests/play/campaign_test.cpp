@@ -1,0 +1,25 @@
+#include "play/players/campaign.h"
+#include "play/players/careful_player.h"
+
+#include <gmock/gmock.h>
+
+namespace lochos::test {
+namespace {
+
+// One seed only shows that the game can be played through; tools/balance says how often.
+TEST(Campaign, ACarefulPlayerFightsLootsAndShopsHisWayThroughThreeLevels) {
+    WholeGame game;
+    CarefulPlayer player(game);
+    const std::vector<LevelRecord> levels = PlayCampaign(game, player, 3);
+
+    ASSERT_EQ(levels.size(), 3U);
+    EXPECT_EQ(levels.back().outcome, Outcome::Won);
+    for (const auto deed : {&LevelRecord::formationChanges, &LevelRecord::skillsUsed,
+                            &LevelRecord::pilumVolleys, &LevelRecord::stacksLooted})
+        EXPECT_THAT(levels, testing::Contains(testing::Field(deed, testing::Gt(0))));
+    EXPECT_THAT(levels[1].market.bought, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(levels[2].market.bought, testing::Not(testing::IsEmpty()));
+}
+
+} // namespace
+} // namespace lochos::test
