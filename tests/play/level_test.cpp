@@ -1,7 +1,7 @@
 #include "battle/orders/camera_controller.h"
 #include "battle/squad/squad.h"
 #include "battle/unit/unit.h"
-#include "data/progress/player_progress.h"
+#include "data/saving/savable_player_data.h"
 #include "data/text/localized_strings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -135,7 +135,11 @@ TEST(LevelTest, TheResultsCommitWhatTheLevelBroughtAndLeadToTheMarket) {
     EXPECT_TRUE(Game().GamePaused());
 
     level.ui.Click("ToMarket");
+    level.Seconds(4);
+    EXPECT_TRUE(UiDriver::CanReach("Advert/Close")) << "the market waits for the advert";
     level.WaitForScene(SceneIndex::MARKET);
+    EXPECT_FALSE(Game().GamePaused());
+    EXPECT_EQ(Game().GetSettings().audioSettings.generalVolume.Value(), 1);
 }
 
 /// By whether the squad has reached the exit, whose fade is then under way.

@@ -3,6 +3,7 @@
 #include "data/wrappers/gps_wrapper.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/storage/files.h"
 #include "level/flow/game_manager.h"
 #include "support/whole_game.h"
 #include "ui/sound/sound_manager.h"
@@ -127,6 +128,33 @@ TEST(Menus, TheBackKeyOffersToSaveAndQuit) {
     game.ui.Click("DialogButton1");
     EXPECT_TRUE(game.RunUntil([] { return App::Get().IsQuitting(); }));
     EXPECT_TRUE(exists(game.UserDir() / "prefs/PlayerProgress"));
+}
+
+TEST(Menus, ADamagedSaveAndAFailedWriteAreShownUntilThePlayerHasReadThem) {
+    WholeGame game({.profileDir = {}, .offline = true});
+    const auto readError = [&game](const char *words) {
+        game.Seconds(8);
+        PressBack(game);
+        EXPECT_THAT(UiDriver::TextOf("DialogScrollText"), testing::HasSubstr(words));
+        EXPECT_THAT(game.TakeErrors(), testing::SizeIs(1));
+        game.ui.Click("DialogButton1");
+    };
+    const auto prefs = game.UserDir() / "prefs";
+    game.BootToMainMenu();
+    game.NewGameToMarket();
+
+    ASSERT_FALSE(WriteFileSafely(prefs / "PlayerProgress", "{"));
+    game.Restart();
+    readError("is damaged");
+    game.WaitForScene(SceneIndex::MAIN_MENU);
+
+    // Nothing can be written into a folder that has become a file.
+    remove_all(prefs);
+    ASSERT_FALSE(WriteFileSafely(prefs, ""));
+    Game().LoadMarket();
+    readError("was not saved");
+    game.WaitForScene(SceneIndex::MARKET);
+    EXPECT_FALSE(Game().GamePaused());
 }
 
 TEST(Menus, HoweverTheMarketIsLeftContinueBringsBackTheGoodsAndTheLevel) {

@@ -2,6 +2,7 @@
 
 #include "content/game.h"
 #include "data/progress/player_progress.h"
+#include "data/wrappers/gad_wrapper.h"
 #include "engine/ui/canvas_group.h"
 #include "level/flow/game_manager.h"
 #include "ui/effects/fade_screen.h"
@@ -57,7 +58,15 @@ void WholeGame::WaitForScene(SceneIndex scene) {
         return GameManager::ActiveScene() == scene &&
                FadeScreen::Instance()->GetNode().Require<CanvasGroup>().alpha <= 0;
     };
-    Require(RunUntil(inView, 60), fmt::format("scene {}", static_cast<int>(scene)));
+    const auto advertInTheWay = [] {
+        return GADWrapper::IsAdvertOpen() && UiDriver::CanReach("Advert/Close");
+    };
+    do {
+        Require(RunUntil([&] { return inView() || advertInTheWay(); }, 60),
+                fmt::format("scene {}", static_cast<int>(scene)));
+        if (advertInTheWay())
+            ui.Click("Advert/Close");
+    } while (!inView());
     Frames(2);
 }
 

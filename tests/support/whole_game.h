@@ -20,7 +20,8 @@ public:
     void BootToMainMenu(const char *language = "English");
     /// From the main menu: agrees to lose a saved squad, and declines the training.
     void NewGameToMarket();
-    /// Runs until the scene is shown, built and no longer covered by its fade.
+    /// Runs until the scene is shown, built and no longer covered by its fade. Closes an
+    /// advert on the way.
     void WaitForScene(SceneIndex scene);
     /// Closes the window, waits for the game to save and quit, and starts it again.
     void CloseAndRestart();

@@ -201,6 +201,11 @@ bool GADWrapper::ShowInterstitialAd(InterstitialAdId adId, bool loadOneMoreOnOpe
     return Show(PlacementOf(adId), {{}, loadOneMoreOnOpening, reloadAfterClosing});
 }
 
+bool GADWrapper::IsAdvertOpen() {
+    return std::ranges::any_of(stock->listed,
+                               [](const auto &wrap) { return wrap->oldGameVolume.has_value(); });
+}
+
 void GADWrapper::RestoreVolume() {
     for (const auto &wrap : stock->listed)
         Unmute(*wrap);

@@ -32,6 +32,8 @@ public:
     static bool ShowInterstitialAd(InterstitialAdId adId, bool loadOneMoreOnOpening,
                                    bool reloadAfterClosing);
 
+    /// An advert covers the game.
+    static bool IsAdvertOpen();
     /// Gives back the volume that an open advert has taken, so that its silence is never saved.
     static void RestoreVolume();
 };

@@ -143,6 +143,9 @@ void GameManager::OnVisibilityChanged(bool shown) {
 }
 
 void GameManager::BackButton() {
+    // Both hold the game paused until they are closed by their own button.
+    if (HasUnreadError() || GADWrapper::IsAdvertOpen())
+        return;
     if (ActiveScene() == SceneIndex::MARKET)
         DialogBox::Instance()
             ->SetTitle(LocalizedStrings::quit_to_main_menu_title())
@@ -158,12 +161,18 @@ void GameManager::BackButton() {
 void GameManager::OnUnhendeledException(const LogEntry &entry) {
     if (!entry.IsError())
         return;
+    _unreadError = fmt::format("{}\r\n\r\n{}", entry.message, entry.trace);
+    ShowUnreadError();
+}
+
+void GameManager::ShowUnreadError() {
     PauseGame(false);
     DialogBox::Instance()
         ->SetTitle(LocalizedStrings::unhendeled_exception())
-        .SetText(fmt::format("{}\r\n\r\n{}", entry.message, entry.trace), true)
+        .SetText(_unreadError, true)
         .AddButton(LocalizedStrings::got_it(),
                    [] {
+                       _instance->_unreadError.clear();
                        _instance->ResumeGame(true);
                        DialogBox::Instance()->Hide();
                    })

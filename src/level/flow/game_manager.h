@@ -92,6 +92,9 @@ public:
     void BackButton();
     /// Shows an error line of the log to the player.
     void OnUnhendeledException(const LogEntry &entry);
+    /// The player has yet to close the error dialog. If its scene goes first, as it does when the
+    /// save on the way out fails, the loading screen shows it again and waits.
+    bool HasUnreadError() const { return !_unreadError.empty(); }
 
     // Scenes and levels
 
@@ -142,6 +145,7 @@ private:
     void StartOutsideServices();
     void OnVisibilityChanged(bool shown);
     void ApplyPause(bool pause, bool showMenu);
+    void ShowUnreadError();
 
     void OnFirstSignIn(bool success);
     void OnLateSignIn(bool signedIn);
@@ -176,6 +180,7 @@ private:
     bool _loading = false;
     bool _quitAfterLoading = false;
     bool _quitting = false;
+    std::string _unreadError;
     bool _hidden = false;
     /// The game would be running if its window were not hidden.
     bool _pausedByHiding = false;

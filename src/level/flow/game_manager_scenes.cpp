@@ -159,6 +159,8 @@ void GameManager::SetUpScene() {
         }
         PrepareBattlefield(false);
     }
+    if (HasUnreadError())
+        ShowUnreadError();
 }
 
 void GameManager::PrepareBattlefield(bool generate) {

@@ -3,6 +3,7 @@
 #include "data/text/localized_strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "level/flow/game_manager.h"
 #include "ui/dialogs/progress_indicator.h"
 
 namespace lochos {
@@ -31,6 +32,8 @@ Routine LoadingScreenManager::Load(SceneIndex next) {
         bar->SetValue(load->progress);
     }
     bar->SetValue(1);
+    while (GameManager::Instance()->HasUnreadError())
+        co_await NextFrame();
     load->allowActivation = true;
     CurrentLenel() = next;
 }

@@ -2,6 +2,7 @@
 
 #include "data/progress/player_progress.h"
 #include "data/text/localized_strings.h"
+#include "data/wrappers/gad_wrapper.h"
 #include "engine/core/log.h"
 #include "engine/ui/control.h"
 #include "level/flow/game_manager.h"
@@ -23,6 +24,13 @@ IDialogBox &Question(const std::string &title, const std::string &text) {
 }
 
 bool NeverAnswered(const DSFlags::OnceFlag &flag) { return !flag.IsOlreadySet() && !flag.Flag(); }
+
+/// The same click may have opened an advert, which would go with the scene before it was seen.
+Routine AfterAdvert(std::function<void()> action) {
+    while (GADWrapper::IsAdvertOpen())
+        co_await NextFrame();
+    action();
+}
 
 } // namespace
 
@@ -68,7 +76,8 @@ void ToAnotherSceneButton::AfterFade(std::function<void()> action) {
     // The dialog lies over the fade's cover, where a second click could still reach it.
     DialogBox::Instance()->Hide();
     if (FadeScreen *fade = FadeScreen::Instance()) {
-        fade->OnFadeOn.AddOnce(this, std::move(action));
+        fade->OnFadeOn.AddOnce(
+            this, [this, action = std::move(action)] { StartRoutine(AfterAdvert(action)); });
         fade->FadeOn(FADE_SECONDS);
     } else {
         action();

@@ -32,7 +32,7 @@ private:
     void FadeOn();
     void LoadLevel(bool skipTutorialDialogs);
     void OfferTraining();
-    /// Runs the action once the screen is black.
+    /// Runs the action once the screen is black and no advert is open.
     void AfterFade(std::function<void()> action);
 };
 

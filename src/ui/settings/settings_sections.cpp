@@ -43,24 +43,36 @@ void SliderValueViewer::OnAwake() {
 
 void SliderValueViewer::OnEnable() { OnValChanged(slider->Value()); }
 
-void SettingsAudioSection::ForEachVolume(auto visit) const {
-    AudioSettings &audio = LiveSettings().audioSettings;
-    visit(*sliderMusicVolume, audio.musicVolume);
-    visit(*sliderFxVolume, audio.fxVolume);
-    visit(*sliderUIVolume, audio.uiVolume);
-    visit(*sliderGeneralVolume, audio.generalVolume);
+void SettingsAudioSection::SliderMusicVolume_OnEndEditValue(float value) {
+    LiveSettings().audioSettings.musicVolume.SetValue(value);
+}
+
+void SettingsAudioSection::SliderFxVolume_OnEndEditValue(float value) {
+    LiveSettings().audioSettings.fxVolume.SetValue(value);
+}
+
+void SettingsAudioSection::SliderUIVolume_OnEndEditValue(float value) {
+    LiveSettings().audioSettings.uiVolume.SetValue(value);
+}
+
+void SettingsAudioSection::SliderGeneralVolume_OnEndEditValue(float value) {
+    LiveSettings().audioSettings.generalVolume.SetValue(value);
 }
 
 void SettingsAudioSection::OnStart() {
-    ForEachVolume([this](VolumeSlider &slider, AudioSettings::CalledValue &volume) {
-        slider.OnValueChanged.Add(this, [&volume](float value) { volume.SetValue(value); });
-    });
+    sliderMusicVolume->OnValueChanged.Add(this, SliderMusicVolume_OnEndEditValue);
+    sliderFxVolume->OnValueChanged.Add(this, SliderFxVolume_OnEndEditValue);
+    sliderUIVolume->OnValueChanged.Add(this, SliderUIVolume_OnEndEditValue);
+    sliderGeneralVolume->OnValueChanged.Add(this, SliderGeneralVolume_OnEndEditValue);
     reset->OnClick.Add(this, &SettingsAudioSection::OnDefaultSetingsButtonClick);
 }
 
 void SettingsAudioSection::Refresh() const {
-    ForEachVolume(
-        [](VolumeSlider &slider, const auto &volume) { slider.SetValue(volume.Value()); });
+    const AudioSettings &audio = LiveSettings().audioSettings;
+    sliderMusicVolume->SetValue(audio.musicVolume.Value());
+    sliderFxVolume->SetValue(audio.fxVolume.Value());
+    sliderUIVolume->SetValue(audio.uiVolume.Value());
+    sliderGeneralVolume->SetValue(audio.generalVolume.Value());
 }
 
 void SettingsAudioSection::OnDefaultSetingsButtonClick() const {
@@ -68,25 +80,36 @@ void SettingsAudioSection::OnDefaultSetingsButtonClick() const {
     Refresh();
 }
 
-void SettingsGraphixSection::ForEachSwitch(auto visit) const {
-    visit(*showDamageToggle, &GraphixSettings::ShowDamage);
-    visit(*allyOutlineToggle, &GraphixSettings::AllyOutline);
-    visit(*enemyOutlineToggle, &GraphixSettings::EnemyOutline);
-    visit(*neutralOutlineToggle, &GraphixSettings::NeutralOutline);
+void SettingsGraphixSection::OnShowDamageToggleValChanged(bool on) {
+    LiveSettings().graphixSettings.ShowDamage = on;
+}
+
+void SettingsGraphixSection::OnAllyOutlineToggleValChanged(bool on) {
+    LiveSettings().graphixSettings.AllyOutline = on;
+}
+
+void SettingsGraphixSection::OnEnemyOutlineToggleValChanged(bool on) {
+    LiveSettings().graphixSettings.EnemyOutline = on;
+}
+
+void SettingsGraphixSection::OnNeutralOutlineToggleValChanged(bool on) {
+    LiveSettings().graphixSettings.NeutralOutline = on;
 }
 
 void SettingsGraphixSection::OnStart() {
-    ForEachSwitch([this](Toggle &toggle, bool GraphixSettings::*flag) {
-        toggle.OnValueChanged.Add(this,
-                                  [flag](bool on) { LiveSettings().graphixSettings.*flag = on; });
-    });
+    showDamageToggle->OnValueChanged.Add(this, OnShowDamageToggleValChanged);
+    allyOutlineToggle->OnValueChanged.Add(this, OnAllyOutlineToggleValChanged);
+    enemyOutlineToggle->OnValueChanged.Add(this, OnEnemyOutlineToggleValChanged);
+    neutralOutlineToggle->OnValueChanged.Add(this, OnNeutralOutlineToggleValChanged);
     reset->OnClick.Add(this, &SettingsGraphixSection::OnDefaultSetingsButtonClick);
 }
 
 void SettingsGraphixSection::Refresh() const {
-    ForEachSwitch([](Toggle &toggle, bool GraphixSettings::*flag) {
-        toggle.SetOn(LiveSettings().graphixSettings.*flag);
-    });
+    const GraphixSettings &graphics = LiveSettings().graphixSettings;
+    showDamageToggle->SetOn(graphics.ShowDamage);
+    allyOutlineToggle->SetOn(graphics.AllyOutline);
+    enemyOutlineToggle->SetOn(graphics.EnemyOutline);
+    neutralOutlineToggle->SetOn(graphics.NeutralOutline);
 }
 
 void SettingsGraphixSection::OnDefaultSetingsButtonClick() const {

@@ -58,9 +58,11 @@ public:
     void OnStart() override;
     void OnEnable() override { Refresh(); }
 
-private:
-    /// Calls `visit(slider, volume)` for each of the four.
-    void ForEachVolume(auto visit) const;
+    // Despite their names, these follow every move of their slider.
+    static void SliderMusicVolume_OnEndEditValue(float value);
+    static void SliderFxVolume_OnEndEditValue(float value);
+    static void SliderUIVolume_OnEndEditValue(float value);
+    static void SliderGeneralVolume_OnEndEditValue(float value);
 };
 
 class SettingsGraphixSection final : public Component {
@@ -78,9 +80,10 @@ public:
     /// Going back may have changed the record while the screen was closed.
     void OnEnable() override { Refresh(); }
 
-private:
-    /// Calls `visit(toggle, pointer to its flag)` for each of the four.
-    void ForEachSwitch(auto visit) const;
+    static void OnShowDamageToggleValChanged(bool on);
+    static void OnAllyOutlineToggleValChanged(bool on);
+    static void OnEnemyOutlineToggleValChanged(bool on);
+    static void OnNeutralOutlineToggleValChanged(bool on);
 };
 
 /// The choice of language.
