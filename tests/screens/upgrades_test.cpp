@@ -83,7 +83,9 @@ TEST_F(Upgrades, EveryUpgradeCanBeBoughtAndChangesItsSkill) {
         const auto shown = [&tree] {
             const auto stats = LiveProgress().Skills().UpgradedStats(*tree.skill);
             const Description tip = stats->GetDescription();
-            return std::tuple(tip.stats, tip.secondStats, stats->As<ISkillLockable>()->Unlocked());
+            return std::tuple(tip.stats, tip.secondStats,
+                              stats->As<ISkillCooldownable>()->Cooldown(),
+                              stats->As<ISkillLockable>()->Unlocked());
         };
         for (const SkillUpgradeDesign &upgrade : tree.upgrades) {
             const auto before = shown();

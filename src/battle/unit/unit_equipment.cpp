@@ -161,15 +161,17 @@ void Unit::OnCallRejectTerrainModifierToAll(const SOTerrainStatsModifier *terrai
 }
 
 void Unit::DropEquipment() {
-    for (const WornPiece *piece : {&helmet, &body, &shield, &weapon}) {
-        if (piece->equipment->stats.empty)
+    // His own pieces may lag behind a swap, and the replaced ones are already somewhere else.
+    Inventory &inventory = squad->inventory;
+    for (const auto &slot :
+         {inventory.Helmet(), inventory.Body(), inventory.Shield(), inventory.Weapon()}) {
+        if (slot->equipmentStats.empty)
             continue;
-        EquipmentStack worn(*piece->equipment, 1);
+        EquipmentStack worn(*slot, 1);
         OnDropStack(worn);
     }
 
     // The backpack is shared: he carried a piece of every stack that has one for each man.
-    Inventory &inventory = squad->inventory;
     for (int i = 0; i < inventory.Length(); ++i)
         if (const auto &cell = inventory[i]; cell && cell->Count() >= squad->UnitCount())
             OnDropStack(*cell);

@@ -83,6 +83,9 @@ void AddPages(Node &screen) {
     Node &body = Place(AddBox(screen, "Pages"), Align::Center, {0, -HEADER_HEIGHT / 2 - 1},
                        PAGE_SIZE + Vec2{0, TABS_HEIGHT + 8});
     body.Add<HideTipsPanel>();
+    // The wall just fills a screen of 16 by 9. On any other, the agora shows around it.
+    Stretch(AddImage(body, "Shadow", "skin/shadow"), Padding::Sides(-34, -34));
+    Stretch(AddImage(body, "Wall", "skin/wall"), Padding::Sides(-14, -14));
     Node &row = Dock(AddRow(body, "Tabs", 8), Align::Top, TABS_HEIGHT);
     auto &tabs = row.Add<ToggleGroup>();
     const MarketTuning tuning = MarketTuning::Load();
@@ -103,9 +106,11 @@ void AddPages(Node &screen) {
 
 void BuildMarket(Node &root) {
     const CommonScene scene = AddCommonScene(root);
-    AddBackdrop(scene.screen, "skin/wall").GetNode().Add<HideTipsPanel>();
-    Button &openSettings = AddHeader(scene.screen);
+    AddBackdrop(scene.screen, "backdrops/market", Color::Hex(0x9A8068))
+        .GetNode()
+        .Add<HideTipsPanel>();
     AddPages(scene.screen);
+    Button &openSettings = AddHeader(scene.screen);
     AddNumberPicker(scene.screen);
     AddSettingsScreen(scene.screen, openSettings);
     openSettings.OnUsed.Add(&openSettings, [] { TipsPanel::Instance()->Hide(); });

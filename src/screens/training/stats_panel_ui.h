@@ -22,6 +22,7 @@ public:
     void RefreshPanel() const;
     void OnToggle(bool value) const;
 
+    void OnEnable() override { RefreshPanel(); }
     void OnStart() override;
     void OnFrame() override;
 

@@ -1,5 +1,6 @@
 #include "screens/training/stats_upgrade.h"
 
+#include "battle/squad/squad.h"
 #include "data/progress/player_progress.h"
 #include "data/text/localization.h"
 #include "data/wrappers/gps_wrapper.h"
@@ -99,6 +100,9 @@ void StatsUpgrade::OnClick() {
         const bool last = stat.MaxValue() - raised < additionnalVal * ROUNDING_SLACK;
         stat.SetValue(last ? stat.MaxValue() : raised);
         stat.SetProgress(0);
+        // Health is saved as it stands, so a squad left at the old base would be loaded as wounded.
+        if (Squad *squad = Squad::playerSquadInstance)
+            squad->SetUnitsStats(LiveProgress().Stats());
     }
     SetValues();
 }
