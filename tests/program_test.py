@@ -1,8 +1,16 @@
 #!/usr/bin/env python3
-"""Starts the real program as a player would. Usage: program_test.py PATH/TO/lochos"""
+"""Starts the real program as a player would.
 
+Usage: program_test.py PATH/TO/lochos [TEST...]
+LOCHOS_KILLS says how often the game is killed while it saves.
+"""
+
+import collections
+import contextlib
+import fcntl
 import json
 import os
+import random
 import shutil
 import signal
 import struct
@@ -17,7 +25,7 @@ PROGRAM = None
 PATIENCE = 90
 
 
-class Program(unittest.TestCase):
+class ProgramCase(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.user_dir = self.folder / "user"
@@ -37,13 +45,15 @@ class Program(unittest.TestCase):
         deadline = time.monotonic() + PATIENCE
         while not condition():
             self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
-            time.sleep(0.05)
+            time.sleep(0.02)
 
     def start_display(self):
-        server = self.spawn("Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24",
+        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24",
                             "-fbdir", self.folder, stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
 
+
+class Program(ProgramCase):
     def pixel(self, x, y):
         """Red, green and blue, from the window dump in which the display keeps its picture."""
         with open(self.folder / "Xvfb_screen0", "rb") as dump:
@@ -91,6 +101,143 @@ class Program(unittest.TestCase):
         settings = json.loads((self.user_dir / "prefs/Settings").read_text())
         self.assertEqual(settings["commonSettings"]["language"], 30)
         self.assertTrue((profile / "saved-games/PlayerProgress").exists())
+
+
+Run = collections.namedtuple("Run", "process log")
+
+
+class Saves(ProgramCase):
+    """Before each mishap the stored progress gets a silver amount of its own, and loses the mark
+    that the language was asked for. The game sets that mark as it starts, so the amount tells the
+    previous save from older ones, and the mark tells the last save from the previous."""
+
+    OPTIONS = ("--offline",)
+    RECORD = "prefs/PlayerProgress"
+    CHANGES_IN_A_QUIT = 10
+
+    def setUp(self):
+        super().setUp()
+        self.start_display()
+        self.quit(self.start())
+
+    def start(self, *wrapper):
+        """Returns once the game has loaded its records. The log is read through a pipe, which no
+        limit on files touches."""
+        process = self.spawn(*wrapper, PROGRAM, "--verbose", "--user-dir", self.user_dir,
+                             *self.OPTIONS, stderr=subprocess.PIPE, restore_signals=False)
+        run = Run(process, [])
+        for line in process.stderr:
+            run.log.append(line)
+            if line.startswith("------------Settings saved data was read"):
+                return run
+        self.fail("the game ended before it had loaded:\n" + "".join(run.log))
+
+    def finish(self, run):
+        run.process.wait(PATIENCE)
+        with run.process.stderr as rest:
+            run.log.extend(rest)
+
+    def quit(self, run):
+        run.process.terminate()
+        self.finish(run)
+        self.assertEqual(run.process.returncode, 0, run.log)
+
+    def plant(self, silver):
+        path = self.user_dir / self.RECORD
+        *header, text = path.read_text().split("\n")
+        progress = json.loads(text)
+        progress["score"]["silver"]["value"] = silver
+        progress["flags"]["isDefaultLanguageNotSelected"] = {"flag": False, "isOlreadySet": False}
+        text = json.dumps(progress)
+        header = [json.dumps(json.loads(line) | {"bytes": len(text)}) for line in header]
+        path.write_text("\n".join([*header, text]))
+
+    def loads_last(self, run, silver):
+        """Whether the run loaded the last save. Fails unless that or the previous one."""
+        text = next(line for line in run.log if '{"flags"' in line)
+        progress = json.loads(text[text.index("{"):])
+        self.assertEqual(progress["score"]["silver"]["value"], silver)
+        return progress["flags"]["isDefaultLanguageNotSelected"]["flag"]
+
+    def next_start_loads_last(self, silver):
+        run = self.start()
+        run.process.kill()
+        self.finish(run)
+        self.assertEqual([line for line in run.log if line.startswith(("error", "warning"))], [])
+        return self.loads_last(run, silver)
+
+    @contextlib.contextmanager
+    def halting_at_changes(self, process):
+        """The kernel stops the process each time it makes, fills, renames or removes a save."""
+        with contextlib.ExitStack() as watches:
+            for record in {Saves.RECORD, self.RECORD}:
+                folder = os.open((self.user_dir / record).parent, os.O_RDONLY)
+                watches.callback(os.close, folder)
+                fcntl.fcntl(folder, fcntl.F_SETSIG, signal.SIGSTOP)
+                fcntl.fcntl(folder, fcntl.F_SETOWN, process.pid)
+                fcntl.fcntl(folder, fcntl.F_NOTIFY, fcntl.DN_CREATE | fcntl.DN_MODIFY |
+                            fcntl.DN_RENAME | fcntl.DN_DELETE | fcntl.DN_MULTISHOT)
+            yield
+
+    def kill_while_quitting(self, run, changes, delay):
+        """Kills the game so long after that many changes to its saves, unless it has ended."""
+        with self.halting_at_changes(run.process):
+            run.process.terminate()
+            for _ in range(changes):
+                run.process.send_signal(signal.SIGCONT)
+                if run.process.returncode is None:
+                    os.waitid(os.P_PID, run.process.pid, os.WSTOPPED | os.WEXITED | os.WNOWAIT)
+        if delay:
+            run.process.send_signal(signal.SIGCONT)
+            time.sleep(delay)
+        run.process.kill()
+        self.finish(run)
+        self.assertIn(run.process.returncode, (0, -signal.SIGKILL), run.log)
+        return run.process.returncode != 0
+
+    def test_killed(self):
+        dice = random.Random(1)
+        seen = collections.Counter()
+        silver = 0
+        while seen["kills"] < int(os.environ.get("LOCHOS_KILLS", 2)):
+            silver += 1
+            self.plant(silver)
+            run = self.start()
+            changes = dice.randint(1, self.CHANGES_IN_A_QUIT)
+            delay = dice.choice([0, dice.expovariate(1 / 0.002)])
+            seen["kills"] += self.kill_while_quitting(run, changes, delay)
+            seen["left a save half made"] += any(self.user_dir.glob("**/[PS]*.tmp"))
+            last = self.next_start_loads_last(silver)
+            seen["the last save loaded" if last else "the previous save loaded"] += 1
+            if "------------PlayerProgress data saved: True\n" in run.log:
+                self.assertTrue(last, "a save that was reported done is lost")
+        print(f"\n{type(self).__name__}: {dict(seen)}", file=sys.stderr)
+
+    def assert_survives(self, *wrapper):
+        run = self.start(*wrapper)
+        self.quit(run)
+        self.assertFalse(self.loads_last(run, 77))
+        self.assertIn("error: PlayerProgress was not saved", "".join(run.log))
+        self.assertEqual(list(self.user_dir.glob("**/*.tmp")), [])
+        self.assertFalse(self.next_start_loads_last(77))
+
+    def test_full_disk(self):
+        self.plant(77)
+        # Each file takes its first bytes and refuses the rest.
+        self.env["MESA_SHADER_CACHE_DISABLE"] = "true"
+        self.assert_survives("prlimit", "--fsize=100")
+
+    def test_read_only_folder(self):
+        self.plant(77)
+        subprocess.run(["chmod", "-R", "a-w", self.user_dir], check=True)
+        as_anyone = ("setpriv", "--bounding-set=-dac_override") if os.geteuid() == 0 else ()
+        self.assert_survives(*as_anyone)
+
+
+class SavesSignedIn(Saves):
+    OPTIONS = ()
+    RECORD = "services/saved-games/PlayerProgress"
+    CHANGES_IN_A_QUIT = 20
 
 
 if __name__ == "__main__":
