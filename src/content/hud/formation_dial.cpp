@@ -25,7 +25,10 @@ Node &AddChoice(Node &dial, FormationButton &button, std::string name, Formation
         icon.SetColor(shown == formation ? GLAZE : GLEAM);
     });
 
-    Image &pill = Place(AddImage(cell, "Caption", "skin/pill"), Align::Bottom, {0, -18}, {0, 24});
+    // The longest name goes over its cell, where it has no neighbour.
+    const bool over = formation == Formations::RISEDSHIELDS;
+    Image &pill = Place(AddImage(cell, "Caption", "skin/pill"), over ? Align::Top : Align::Bottom,
+                        {0, over ? 20.0F : -18.0F}, {0, 24});
     AsRow(FitContent(pill, true, false), 0, {10, 10, 0, 1}, Align::Center);
     AddLabel(pill, "Label", Key(std::move(captionKey)), Name().Sized(14).Centered());
 

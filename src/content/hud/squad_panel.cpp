@@ -29,7 +29,9 @@ HealthBar &AddHealth(Node &plate, Color side) {
                Align::Left, {}, {46, 20});
     health.hpBar = &AddBar(box, "Bar");
     Node &bar = Place(BarOf(*health.hpBar), Align::Right, {}, {INNER_WIDTH - 47, 15});
-    health.textHp = &Stretch(AddLabel(bar, "Hp", {}, Number().Sized(11).Centered().Outlined()));
+    // The pure colours of the bar would drown its numbers.
+    Stretch(AddImage(bar, "Shade", "skin/bar_fill", GLAZE.WithAlpha(0.3F)), Padding::All(1.5F));
+    health.textHp = &Stretch(AddLabel(bar, "Hp", {}, Number().Sized(12).Centered().Outlined()));
     return health;
 }
 
@@ -65,9 +67,9 @@ StatsIcon &AddStat(Node &row, const std::string &stat) {
     Node &box = AddBox(row, stat, {INNER_WIDTH / 5, 28});
     auto &icon = box.Add<StatsIcon>();
     icon.sprite = Sprite::Find("icons/" + stat);
-    Node &marks = Dock(AddRow(box, "Marks", -6, Align::Center), Align::Top, 13);
+    Node &marks = Dock(AddRow(box, "Marks", -4, Align::Center), Align::Top, 13);
     for (int i = 0; i < 3; ++i)
-        icon.images.emplace_back(&AddIcon(marks, "Mark", {}, 13, BRONZE));
+        icon.images.emplace_back(&AddIcon(marks, "Mark", {}, 12, GLEAM));
     icon.txtmesh =
         &Dock(AddLabel(box, "Value", {}, Number().Sized(12).Centered()), Align::Bottom, 16);
     return icon;

@@ -10,6 +10,8 @@ namespace {
 /// The plate changes sides at different facings, so that it does not flutter between them.
 constexpr float GOES_BELOW = 0.6F;
 constexpr float GOES_ABOVE = 0.4F;
+/// World units between the centres of two squads whose plates could meet.
+constexpr float CLOSE = 12;
 /// World units between the outermost slot and the plate.
 constexpr float GAP = 1.4F;
 /// Towards the rear, in widths of the plate: those of two squads in a fight then stand apart.
@@ -27,6 +29,13 @@ float HalfHeight(const Squad &squad) {
 
 } // namespace
 
+bool SquadPlatePlacer::BelongsBelow(const Squad &squad) const {
+    if (_players && _players != this &&
+        Distance(squad.CenterSquad(), _players->panel->GetNode().Position()) < CLOSE)
+        return !_players->_below;
+    return squad.Direction().y > (_below ? GOES_ABOVE : GOES_BELOW);
+}
+
 void SquadPlatePlacer::OnLateFrame() {
     const bool visible = panel->IsVisible() && panel->squad;
     const bool appears = !std::exchange(_wasVisible, visible);
@@ -35,8 +44,9 @@ void SquadPlatePlacer::OnLateFrame() {
 
     const Squad &squad = *panel->squad;
     const Vec2 facing = squad.Direction();
-    const bool wasBelow = _below;
-    _below = facing.y > (wasBelow ? GOES_ABOVE : GOES_BELOW);
+    if (squad.IsPlayerSquad())
+        _players = this;
+    _below = BelongsBelow(squad);
     const float side = _below ? -1 : 1;
 
     Node &plate = GetNode();

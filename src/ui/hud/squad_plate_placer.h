@@ -4,10 +4,12 @@
 
 namespace lochos {
 
+class Squad;
 class SquadInfoPanel;
 
 /// Keeps the plate of a squad's panel off the soldiers and out of their fight. It stands above the
-/// squad and towards its rear; when the squad faces up the screen, it goes below.
+/// squad and towards its rear; when the squad faces up the screen, it goes below. The plate of a
+/// squad that is close to the player's takes the other side from his.
 class SquadPlatePlacer final : public UiComponent {
 public:
     /// On an ancestor, which stands at the squad's centre.
@@ -18,6 +20,10 @@ public:
     void OnLateFrame() override;
 
 private:
+    bool BelongsBelow(const Squad &squad) const;
+
+    static inline Ref<SquadPlatePlacer> _players;
+
     bool _below = false;
     bool _wasVisible = false;
 };
