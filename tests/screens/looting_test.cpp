@@ -22,6 +22,11 @@ protected:
         place.SetPosition(Player().CenterSquad() + Vec2{away, 0});
         DropingItemsManager::Instance()->DropEquipment(stack, place);
     }
+    static void Shift(float by) {
+        Node &anchor = Player().PositionsTransform();
+        anchor.SetPosition(anchor.Position() + Vec2{by, 0});
+        Player().ResetUnitPositions();
+    }
     static void Kill(int soldiers) {
         for (int i = 0; i < soldiers; ++i)
             Player().Units().back()->Death(/*instantDeath=*/true);
@@ -55,6 +60,10 @@ TEST_F(Looting, TheGroundShowsWhatIsInReachByKindAndWear) {
     Lay(Pieces("body_linotorax", 7));
     ui.Click("Bag");
     EXPECT_THAT(Loot(), ElementsAre("1", "7", "4", "1"));
+
+    Shift(41);
+    Seconds(1);
+    EXPECT_THAT(Loot(), ElementsAre("9"));
 }
 
 TEST_F(Looting, DeathsShowOnceAfterAMomentAndSparePiecesStayInTheBag) {
@@ -81,9 +90,7 @@ TEST_F(Looting, WhatIsLeftBehindInMidDragIsNotPickedUp) {
     OpenBag();
     ui.Press(UiDriver::PointOf("Loot/Cell0"));
     ui.MoveTo(UiDriver::PointOf("Bag0"));
-    Node &anchor = Player().PositionsTransform();
-    anchor.SetPosition(anchor.Position() - Vec2{10, 0});
-    Player().ResetUnitPositions();
+    Shift(-10);
     Kill(1);
     Seconds(1);
     ui.Release();

@@ -5,6 +5,7 @@
 #include "battle/terrain/dropped_item.h"
 #include "battle/unit/unit.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "screens/inventory/drag.h"
@@ -32,7 +33,8 @@ void EnvirinmantInventoryUI::FindItems() {
     if (!squad)
         return;
 
-    Physics::OverlapCircleAll(squad->CenterSquad(), static_cast<float>(radiusToFind), Layers::ITEM,
+    _searchedAt = squad->CenterSquad();
+    Physics::OverlapCircleAll(_searchedAt, static_cast<float>(radiusToFind), Layers::ITEM,
                               _overlaps);
     for (const Collider *collider : _overlaps) {
         if (std::ssize(rhits) == maxRhitsCount)
@@ -105,8 +107,15 @@ void EnvirinmantInventoryUI::ContentToggle_OnUp() {
 }
 
 void EnvirinmantInventoryUI::OnFrame() {
+    constexpr float STALE_DISTANCE = 2;
     const Squad *squad = Squad::playerSquadInstance;
-    if (!toggleDown || !squad)
+    if (!squad)
+        return;
+    // A redraw would pull a piece from under the finger that has just pressed it.
+    if (Distance(squad->CenterSquad(), _searchedAt) > STALE_DISTANCE && Input::Pointers().empty())
+        RefreshUI();
+
+    if (!toggleDown)
         return;
     _heldFor += Time::Delta();
     if (_heldFor < delayBeforeDrawPickUpArea)

@@ -13,8 +13,9 @@ class LineRenderer;
 struct EquipmentStats;
 
 /// The equipment that lies around the player's squad, merged into one stack of each kind. It
-/// searches when it redraws, and picks up from what it found then. While the panel's toggle is
-/// held it draws its reach as a circle, with the LineRenderer on its node.
+/// searches when it redraws, as it does after deaths and as the squad marches, and picks up from
+/// what it found then. While the panel's toggle is held it draws its reach as a circle, with the
+/// LineRenderer on its node.
 class EnvirinmantInventoryUI final : public AInventoryUI {
 public:
     Template inventoryItemOriginal;
@@ -51,6 +52,7 @@ private:
     std::vector<Ref<DroppedItem>> rhits;
     /// Kept between searches, to allocate nothing.
     std::vector<Collider *> _overlaps;
+    Vec2 _searchedAt;
 
     Ref<LineRenderer> lineRenderer;
     /// The circle about the origin.
