@@ -1,8 +1,5 @@
 #include "support/field_stage.h"
 
-#include "content/enemies/enemies_content.h"
-#include "engine/scene/scene.h"
-#include "engine/storage/resources.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/level_info.h"
 #include "level/ground/ground.h"
@@ -29,14 +26,6 @@ void FieldStage::Teleport(Squad &squad, Vec2 position) {
     squad.PositionsTransform().SetPosition(MIDDLE + position);
     squad.ResetUnitPositions();
     Frames(2);
-}
-
-Squad &FieldStage::Spawn(std::string_view role) {
-    Resources::Get()
-        .LoadTemplate(std::string(SPAWNER_FOLDER).append(role))
-        .Instantiate(MIDDLE, 180);
-    Frames(3);
-    return *Scene::Get().FindComponents<Squad>().back();
 }
 
 } // namespace lochos::test

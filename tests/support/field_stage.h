@@ -18,8 +18,6 @@ public:
     Squad &Muster(SquadSetup setup = {});
     /// Stands the squad somewhere else, counted from the middle of the field.
     void Teleport(Squad &squad, Vec2 position);
-    /// Runs the marker of a role in the middle of the field, facing down, and returns its squad.
-    Squad &Spawn(std::string_view role);
 };
 
 } // namespace lochos::test

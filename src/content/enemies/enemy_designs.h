@@ -13,7 +13,7 @@ struct TroopDesign {
     std::vector<EquipmentRow> helmet, body, shield, weapon;
     SlotRows<Skill> skills;
     SlotRows<Consumable> consumables;
-    /// The AI takes no notice of what a formation forbids, so those who charge or throw do not.
+    /// Not for a troop that charges or throws: the AI would try that from the phalanx too.
     bool formsPhalanx = false;
 
     static void Fields(auto &self, auto &field) {

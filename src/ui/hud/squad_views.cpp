@@ -129,7 +129,7 @@ void HealthBar::DrawHpBar(float squadHealth) {
     hpBar->SetColor(HealthColor(share));
     hpBar->SetFillAmount(share);
     if (textHp)
-        textHp->SetText(fmt::format("{}/{:.7g}", FormatNumber(squadHealth, "0"), full));
+        textHp->SetText(FormatNumber(squadHealth, "0") + "/" + FormatNumber(full, "0"));
 }
 
 void HealthBar::DrawCountUnits(int newCount) {

@@ -106,9 +106,10 @@ TEST(SquadSpawner, PutsASquadOfTheLevelInItsPlace) {
 
 TEST(SquadlessUnitSpawner, ItsRecruitsJoinOnceMarked) {
     FieldStage app;
-    const Squad &player = app.Muster({.position = {2, -3}, .count = 10, .player = true});
-    Squad::playerSquadInstance->fullSquadUnitCount = 30;
-    app.Spawn("Recruits");
+    Squad &player = app.Muster({.position = {2, -3}, .count = 10, .player = true});
+    player.fullSquadUnitCount = 30;
+    Resources::Get().LoadTemplate("Prefabs/Spawners/Recruits").Instantiate(FieldStage::MIDDLE, 0);
+    app.Frames(2);
     const auto recruits = Scene::Get().Find("NeutralUnitsContainer")->GetAllInChildren<Unit>();
     ASSERT_FALSE(recruits.empty());
     app.Seconds(2);

@@ -94,7 +94,6 @@ TEST_F(Skills, ClosedRanksLastTheirTimeEvenWhenOrderedTwice) {
 TEST_F(Skills, ThePushStrikesOnceAtSpearpointAndThenAdvances) {
     Squad &squad = SpawnSquad({.position = MIDDLE, .count = 1, .formation = PHALANX});
     squad.unitStats.attack = 0;
-    squad.delayToGetOutOfTheFight = 0;
     app.Seconds(1);
     auto &push = Item::Load<SkillBash>("phalanx_push");
     const auto &stats = push.defaultStats;
