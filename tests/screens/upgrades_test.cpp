@@ -132,8 +132,10 @@ TEST_F(Upgrades, APurchaseAfterAResetOrALoadRaisesTheLiveRecord) {
 
     Buy("charge_startunlock");
     EXPECT_TRUE(ChargeIsUnlocked());
+    Move("Offer_charge/Piece", "Skill0");
     game.ResetSkills();
     Frames();
+    EXPECT_EQ(PlayerInventory().FirstSkill()->GetSkill(), nullptr);
     Buy("charge_startunlock");
     EXPECT_TRUE(ChargeIsUnlocked());
 

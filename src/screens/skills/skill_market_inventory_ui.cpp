@@ -2,6 +2,7 @@
 
 #include "battle/items/inventory.h"
 #include "battle/squad/squad.h"
+#include "data/progress/player_progress.h"
 #include "data/text/localization_by_editor.h"
 #include "engine/ui/image.h"
 #include "screens/inventory/drag_kinds.h"
@@ -19,6 +20,18 @@ SkillStack *SlotOf(const Skill &skill) {
             if (slot->GetSkill() && slot->GetSkill()->id == skill.id)
                 return slot.get();
     return nullptr;
+}
+
+/// The next level equips what the progress names, which a load or a reset may have changed.
+void MatchSlotsToProgress() {
+    if (!Squad::playerSquadInstance)
+        return;
+    const auto match = [](SkillStack &slot, const SkillStack &saved) {
+        if (slot.GetSkill() != saved.GetSkill())
+            slot.SetSkill(saved.GetSkill());
+    };
+    match(*PlayerInventory().FirstSkill(), *LiveProgress().Skills().firstSkill);
+    match(*PlayerInventory().SecondSkill(), *LiveProgress().Skills().secondSkill);
 }
 
 } // namespace
@@ -46,6 +59,7 @@ bool SkillMarketInventoryUI::BeforeDragClick(const Drag &piece) {
 }
 
 void SkillMarketInventoryUI::DrawCells() {
+    MatchSlotsToProgress();
     for (const Offer &offer : skills)
         DrawOffer(offer);
     for (const SkillsUpgrade *tree : allUpgrades)
