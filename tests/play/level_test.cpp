@@ -89,6 +89,15 @@ TEST(LevelTest, AnOrderLandsUnderThePointerAtAnyWindowSize) {
     }
 }
 
+TEST(LevelTest, ASquadThatTurnedAboutFacesIntoTheNextLevel) {
+    EmptyLevel level;
+    Player().SetFlipRotation(true);
+    Game().LoadNextLevel();
+    level.Frames(2);
+    level.WaitForScene(SceneIndex::LEVEL);
+    EXPECT_GT(Dot(Player().Direction(), {1, 1}), 0);
+}
+
 TEST(LevelTest, TheCameraFollowsTheSquadWithinTheMaze) {
     EmptyLevel level;
     const Camera &camera = *Camera::Main();

@@ -18,7 +18,7 @@ SpriteRenderer &AddAimPicture(Node &world, std::string name, std::string_view sp
     Node &node = world.AddChild(std::move(name));
     node.SetActive(false);
     auto &picture = node.Add<SpriteRenderer>(Sprite::Find(sprite), SortingLayer::Marker, -1);
-    picture.SetColor(GLEAM.WithAlpha(0.7F));
+    picture.SetColor(OWN_SIDE.WithAlpha(0.8F));
     return picture;
 }
 
@@ -41,7 +41,7 @@ Node &AddActionButton(Node &row, Node &world, const std::string &name, Type type
     Theme(node.Add<Button>());
     auto &line = node.Add<LineRenderer>();
     line.SetWidth(0.14F);
-    line.SetColor(GLEAM);
+    line.SetColor(Colors::WHITE);
 
     auto &button = node.Add<SkillButton>();
     button.typeOfSkill = type;

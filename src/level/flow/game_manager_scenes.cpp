@@ -217,6 +217,8 @@ void GameManager::PlaceAtEntrance() {
     squad->PositionsTransform().SetPosition(position);
     squad->PositionsTransform().SetRotation(heading);
     squad->SetEndLookRotation(heading);
+    // A squad that left the last level turned about would face the edge of this one.
+    squad->SetFlipRotation(false);
     squad->SetPath(std::nullopt);
     squad->ResetUnitPositions();
     if (const Camera *camera = Camera::Main())
