@@ -9,6 +9,7 @@
 #include "battle/unit/unit_outline.h"
 #include "content/battle/battle_content.h"
 #include "content/battle/battle_tuning.h"
+#include "content/battle/pigment_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/resources.h"
@@ -21,7 +22,7 @@ namespace {
 enum Order { SHADOW = -3, OUTLINE, RING, LEGS, ARMS };
 
 /// One coat is too faint to tell the sides apart in a press.
-constexpr int OUTLINE_COATS = 2;
+constexpr int OUTLINE_COATS = 3;
 constexpr float LOOT_RADIUS = 0.4F;
 /// Dulls a shield on the ground, which would otherwise look like a man behind it.
 constexpr Color LOOT_TINT{0.72F, 0.72F, 0.68F, 1};
@@ -68,7 +69,7 @@ void SoldierRecipe::operator()(Node &node) const {
     AddMark(node, "SelectionUnit", "soldier/ring", RING).GetNode().SetActive(false);
     Node &outline = node.AddChild("Outline");
     for (int coat = 0; coat < OUTLINE_COATS; ++coat)
-        outline.Add<SpriteRenderer>(Sprite::Find("soldier/outline"), SortingLayer::Unit, OUTLINE);
+        outline.Add<PigmentRenderer>(Sprite::Find("soldier/outline"), SortingLayer::Unit, OUTLINE);
 
     node.Add<SortingGroup>();
     node.Add<UnitAnimationController>().underlayerOutline = &outline.Add<UnitOutline>();

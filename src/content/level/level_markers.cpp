@@ -1,4 +1,5 @@
 #include "content/level/level_markers.h"
+#include "content/battle/pigment_renderer.h"
 
 #include "battle/layers.h"
 #include "battle/orders/squad_direction_indicator.h"
@@ -17,9 +18,9 @@ namespace {
 
 constexpr const char *ARROW_NODE = "DirectionArrow";
 
-SpriteRenderer &AddMarker(Node &parent, std::string name, std::string_view sprite) {
-    return parent.AddChild(std::move(name))
-        .Add<SpriteRenderer>(Sprite::Find(sprite), SortingLayer::Item);
+template <class Renderer = SpriteRenderer>
+Renderer &AddMarker(Node &parent, std::string name, std::string_view sprite) {
+    return parent.AddChild(std::move(name)).Add<Renderer>(Sprite::Find(sprite), SortingLayer::Item);
 }
 
 Node &AddMinimapMark(Node &parent, std::string_view sprite, Color color, float share, bool turns) {
@@ -54,9 +55,10 @@ void AddDirectionArrow(Node &squad) {
     auto &indicator = node.Add<SquadDirectionIndicator>();
     indicator.radius = 4;
     indicator.colorAlpfa = 0.8F;
-    indicator.defaultIndicator = &AddMarker(node, "March", "markers/direction_arrow");
+    indicator.defaultIndicator =
+        &AddMarker<PigmentRenderer>(node, "March", "markers/direction_arrow");
     indicator.directionDefault = &indicator.defaultIndicator->GetNode();
-    indicator.chargeIndicator = &AddMarker(node, "Charge", "markers/charge_arrow");
+    indicator.chargeIndicator = &AddMarker<PigmentRenderer>(node, "Charge", "markers/charge_arrow");
     indicator.directionCharge = &indicator.chargeIndicator->GetNode();
     indicator.directionCharge->SetActive(false);
     for (const float behind : {1.4F, 2.1F}) {
