@@ -25,12 +25,12 @@ constexpr std::array<std::string_view, KEY_COUNT> KEY_NAMES{
 };
 
 // Built on first use, so that another file's static initialiser may read a text.
-std::array<std::string, KEY_COUNT>& Texts() {
+std::array<std::string, KEY_COUNT> &Texts() {
     static std::array<std::string, KEY_COUNT> texts;
     return texts;
 }
 
-std::string* FindText(std::string_view key) {
+std::string *FindText(std::string_view key) {
     static const auto indexByName = [] {
         std::unordered_map<std::string_view, std::size_t> indices;
         for (std::size_t i = 0; i < KEY_COUNT; ++i) {
@@ -45,18 +45,16 @@ std::string* FindText(std::string_view key) {
 } // namespace
 
 #define LOCHOS_TEXT(key)                                                                           \
-    const std::string& LocalizedStrings::key() {                                                   \
+    const std::string &LocalizedStrings::key() {                                                   \
         return Texts()[static_cast<std::size_t>(Key::key)];                                        \
     }
 #include "text_keys.inc"
 #undef LOCHOS_TEXT
 
-const std::string* LocalizedStrings::Find(std::string_view key) {
-    return FindText(key);
-}
+const std::string *LocalizedStrings::Find(std::string_view key) { return FindText(key); }
 
 bool LocalizedStrings::Set(std::string_view key, std::string value) {
-    std::string* const slot = FindText(key);
+    std::string *const slot = FindText(key);
     if (slot == nullptr) {
         return false;
     }
@@ -64,12 +62,10 @@ bool LocalizedStrings::Set(std::string_view key, std::string value) {
     return true;
 }
 
-std::span<const std::string_view> LocalizedStrings::Keys() {
-    return KEY_NAMES;
-}
+std::span<const std::string_view> LocalizedStrings::Keys() { return KEY_NAMES; }
 
 void LocalizedStrings::Reset() {
-    for (std::string& slot : Texts()) {
+    for (std::string &slot : Texts()) {
         slot.clear();
     }
 }

@@ -15,12 +15,12 @@ class LocalizedStrings {
 public:
     LocalizedStrings() = delete;
 
-#define LOCHOS_TEXT(key) static const std::string& key();
+#define LOCHOS_TEXT(key) static const std::string &key();
 #include "text_keys.inc"
 #undef LOCHOS_TEXT
 
     /// The text of a key (case-sensitive), or null when there is no such key.
-    [[nodiscard]] static const std::string* Find(std::string_view key);
+    [[nodiscard]] static const std::string *Find(std::string_view key);
 
     /// Replaces the text of a key. False, with nothing changed, when there is no such key.
     [[nodiscard]] static bool Set(std::string_view key, std::string value);
