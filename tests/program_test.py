@@ -78,11 +78,10 @@ class Program(ProgramCase):
     def test_no_display(self):
         self.assert_refuses(PROGRAM, [], "display")
 
-    def test_draws_takes_a_click_and_saves_when_terminated(self):
-        self.start_display()
-        profile = self.folder / "synced"
-        game = self.spawn(PROGRAM, "--user-dir", self.user_dir, "--services-dir", profile,
-                          cwd="/", stderr=subprocess.PIPE)
+    def reach_main_menu(self, program, *options):
+        """Starts the game in another folder than its own, and picks English."""
+        game = self.spawn(program, "--user-dir", self.user_dir, *options, cwd="/",
+                          stderr=subprocess.PIPE)
 
         def shows_russian_flag():
             white, blue, red = (self.pixel(777, y) for y in (358, 385, 412))
@@ -94,13 +93,34 @@ class Program(ProgramCase):
         self.wait_until("the choice of language", shows_russian_flag)
         self.wait_until("the main menu", lambda: shows_moon() or subprocess.run(
             ["xdotool", "mousemove", "777", "370", "click", "1"], env=self.env).returncode < 0)
+        return game
 
+    def test_draws_takes_a_click_and_saves_when_terminated(self):
+        self.start_display()
+        profile = self.folder / "synced"
+        game = self.reach_main_menu(PROGRAM, "--services-dir", profile)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.communicate(timeout=PATIENCE)[1], "")
         self.assertEqual(game.returncode, 0)
         settings = json.loads((self.user_dir / "prefs/Settings").read_text())
         self.assertEqual(settings["commonSettings"]["language"], 30)
         self.assertTrue((profile / "saved-games/PlayerProgress").exists())
+
+    def test_installed(self):
+        prefix = self.folder / "prefix"
+        subprocess.run(["cmake", "--install", os.path.dirname(PROGRAM), "--prefix", prefix],
+                       check=True, stdout=subprocess.DEVNULL)
+        entry = subprocess.run(["desktop-file-validate", prefix / "share/applications/lochos.desktop"],
+                               capture_output=True, text=True)
+        self.assertEqual((entry.returncode, entry.stdout), (0, ""))
+        self.assertTrue((prefix / "share/icons/hicolor/scalable/apps/lochos.svg").is_file())
+        self.assertEqual(list(prefix.glob("share/lochos/**/.*")), [])
+
+        self.start_display()
+        game = self.reach_main_menu(prefix / "bin/lochos")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.communicate(timeout=PATIENCE), (None, ""))
+        self.assertEqual(game.returncode, 0)
 
 
 Run = collections.namedtuple("Run", "process log")
