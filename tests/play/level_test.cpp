@@ -8,6 +8,7 @@
 #include "engine/render/window.h"
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
+#include "services/local/achievements.h"
 #include "support/level_driver.h"
 #include "support/whole_game.h"
 #include "ui/effects/fade_screen.h"
@@ -67,6 +68,11 @@ TEST_P(March, OnePressOnTheMinimapTakesEverySoldierToTheResults) {
         EXPECT_LT(Distance(place, Player().CenterSquad()), 15)
             << unit->GetNode().Name() << " was left at " << place.x << ", " << place.y;
     }
+
+    // The fourth level of each ground is its last.
+    const AchievementBook::Steps steps = AchievementBook(level.UserDir() / "services").Read();
+    EXPECT_EQ(steps.contains("grassland"), GetParam().second == 4);
+    EXPECT_EQ(steps.contains("swamp"), GetParam().second == 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelTest, March,
@@ -176,6 +182,11 @@ TEST_P(Death, KeepsTheExperienceOnceAndNothingElse) {
     level.ui.Click("DeathScreen/ToMainMenu");
     level.WaitForScene(SceneIndex::MAIN_MENU);
     EXPECT_EQ(score.expirience.Value(), experience + 70);
+
+    const AchievementBook::Steps steps = AchievementBook(level.UserDir() / "services").Read();
+    EXPECT_TRUE(steps.contains("heroes_never_die"));
+    EXPECT_EQ(steps.contains("always_go_to_the_end"), GetParam());
+    EXPECT_FALSE(steps.contains("beginer")) << "the level was not finished";
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelTest, Death, testing::Bool());
