@@ -28,6 +28,7 @@ MarketStage::MarketStage(DisplayMode display) : GameStage(display) {
 void MarketStage::OpenMarket() {
     Scene::Get().Load(static_cast<int>(SceneIndex::MARKET));
     Seconds(2.2F); // The opening fade.
+    ui.CloseMarketHelp();
 }
 
 void MarketStage::OpenBag() {

@@ -210,4 +210,11 @@ void UiDriver::Release() {
     _app.Frames();
 }
 
+void UiDriver::CloseMarketHelp() {
+    for (const char *help : {"HelpOverview", "HelpMarket", "HelpHospital", "HelpStudies",
+                             "HelpTraining", "HelpExchange"})
+        if (const std::string done = std::string(help) + "/Done"; CanReach(done))
+            Click(done);
+}
+
 } // namespace lochos::test

@@ -47,6 +47,9 @@ public:
     static std::vector<std::string> VisibleTexts();
     static std::vector<std::string> OverflowingLabels();
 
+    /// Reads the market's help of this visit, if one is open, and closes it.
+    void CloseMarketHelp();
+
     /// Scrolls it into view if need be, and clicks it.
     void Click(const Target &target);
     /// Runs frames until it can be reached, and clicks it.

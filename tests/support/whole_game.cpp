@@ -68,6 +68,8 @@ void WholeGame::WaitForScene(SceneIndex scene) {
             ui.Click("Advert/Close");
     } while (!inView());
     Frames(2);
+    if (scene == SceneIndex::MARKET)
+        ui.CloseMarketHelp();
 }
 
 void WholeGame::CloseAndRestart() {

@@ -120,8 +120,12 @@ void Squad::Death() {
         lineRenderer->Destroy();
 
     if (const GameManager *game = GameManager::Instance(); game && IsPlayerSquad()) {
-        game->Progress().GetSquad().Reset();
-        game->Progress().Level().Reset();
+        // Only the campaign's squad is lost for good. One that falls in training or on the testing
+        // ground was never the saved one, which waits for the player as it was.
+        if (GameManager::ActiveScene() == SceneIndex::LEVEL) {
+            game->Progress().GetSquad().Reset();
+            game->Progress().Level().Reset();
+        }
         GPSWrapper::Achivement::Unlock(GPSConstants::achievement_heroes_never_die);
         GPSWrapper::Achivement::IncrementProgress(GPSConstants::achievement_never_give_up, 1);
     }

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/font.h"
 #include "engine/ui/world_text.h"
 #include "level/flow/game_manager.h"
 #include "ui/dialogs/dialog_box.h"
@@ -166,6 +167,8 @@ ProgressIndicator &AddProgressBar(Node &parent) {
 void RegisterCommonResources() {
     Resources::Get().RegisterTemplate(DialogBox::TEMPLATE_PATH, BuildDialog);
     Resources::Get().RegisterAsset(SOUNDS_PATH, SOSoundContainer::Load());
+    // The training's current order names its face by this key; it is our serif.
+    Font::SetAlias("PFHellenicaSerifPro-Regular SDF", Font::DEFAULT_FAMILY);
 }
 
 } // namespace lochos

@@ -17,6 +17,9 @@ void BuildStudiesPage(Node &page, const MarketTuning &tuning);
 void BuildTrainingPage(Node &page, const MarketTuning &tuning);
 void BuildExchangePage(Node &page, const MarketTuning &tuning);
 
+/// The six helps that the market shows once each, one a visit, over the whole screen.
+void AddMarketHelps(Node &screen);
+
 /// The dialog in which the exchange's amounts are typed.
 void AddNumberPicker(Node &screen);
 

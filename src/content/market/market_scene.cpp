@@ -114,6 +114,7 @@ void BuildMarket(Node &root) {
     AddNumberPicker(scene.screen);
     AddSettingsScreen(scene.screen, openSettings);
     openSettings.OnUsed.Add(&openSettings, [] { TipsPanel::Instance()->Hide(); });
+    AddMarketHelps(scene.screen);
 }
 
 } // namespace

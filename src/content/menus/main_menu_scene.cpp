@@ -11,6 +11,7 @@
 #include "level/flow/game_manager.h"
 #include "level/flow/menu_buttons.h"
 #include "level/flow/to_another_scene_button.h"
+#include "level/tutorial/tutorial_hints.h"
 #include "ui/effects/sprite_color_aplha_blinker.h"
 
 #include <fmt/core.h>
@@ -79,7 +80,7 @@ void AddTraining(Node &menu) {
                            {0, 48}));
         button.GetNode().Child(0).Require<Label>().SetFontSize(17);
         button.GetNode().Add<ToAnotherSceneButton>(lesson);
-        // JOIN(tutorial): add EnableTutorialButton
+        button.GetNode().Add<EnableTutorialButton>();
     }
 }
 

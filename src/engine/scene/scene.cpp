@@ -41,9 +41,11 @@ std::unique_ptr<Node> Scene::MakeRoot(bool active) {
 }
 
 void Scene::DestroyRoot(std::unique_ptr<Node> &root) {
+    const bool tearingDown = std::exchange(_tearingDown, true);
     // Last callbacks may add nodes at the top of the scene; those go too.
     while (!root->Children().empty())
         root->Children().front()->DestroyImmediate();
+    _tearingDown = tearingDown;
     // The dead still point at their parent until they are freed.
     _deadNodes.push_back(std::exchange(root, MakeRoot(root->IsActive())));
 }

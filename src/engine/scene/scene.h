@@ -48,6 +48,9 @@ public:
     /// Prepares a scene over the next frames while this one goes on.
     std::shared_ptr<SceneLoad> LoadInBackground(int index);
 
+    /// The running scene's nodes are being destroyed, for a change of scene or the end.
+    bool TearingDown() const { return _tearingDown; }
+
     /// The hidden parent of the scene's top nodes.
     Node &Root() const { return *_root; }
     /// The first active node of that name or tag, or null. These and the two below walk the whole
@@ -116,6 +119,7 @@ private:
     std::vector<SceneDefinition> _definitions;
     int _index = -1;
     std::unique_ptr<Loading> _loading;
+    bool _tearingDown = false;
 
     std::unique_ptr<Node> _root;
     std::unique_ptr<Node> _keptRoot;

@@ -42,6 +42,7 @@ FacePtr Open(const std::filesystem::path &file, int hinting) {
 /// Regular, bold, italic and bold italic; null where the family lacks one.
 using Family = std::array<std::unique_ptr<Font>, 4>;
 AppStatic<std::map<std::string, Family, std::less<>>> families;
+AppStatic<std::map<std::string, std::string, std::less<>>> aliases;
 
 Family LoadFamily(std::string_view name) {
     static constexpr std::array STYLES{"regular", "bold", "italic", "bold-italic"};
@@ -89,7 +90,13 @@ struct Font::Faces {
     int drawingSize = 0;
 };
 
+void Font::SetAlias(std::string_view name, std::string_view family) {
+    (*aliases)[std::string(name)] = family;
+}
+
 Font *Font::Find(std::string_view family, bool bold, bool italic) {
+    if (const auto alias = aliases->find(family); alias != aliases->end())
+        family = alias->second;
     auto found = families->find(family);
     if (found == families->end())
         found = families->emplace(family, LoadFamily(family)).first;

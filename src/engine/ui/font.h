@@ -30,6 +30,8 @@ public:
     /// Reads `fonts/FAMILY-STYLE.ttf` of the data folder on first use, or else the family's regular
     /// face. Null when there is no such family.
     static Font *Find(std::string_view family, bool bold, bool italic);
+    /// Makes another name, such as one that markup uses, stand for a family.
+    static void SetAlias(std::string_view name, std::string_view family);
 
     /// Throws when the file is no font.
     explicit Font(const std::filesystem::path &file);

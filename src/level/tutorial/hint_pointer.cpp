@@ -1,0 +1,25 @@
+#include "level/tutorial/hint_pointer.h"
+
+#include "engine/ui/ui_rect.h"
+
+namespace lochos {
+
+void HintPointer::OnLateFrame() {
+    if (!target || !target->IsActiveInHierarchy())
+        return;
+    const UiRect *rect = target->Get<UiRect>();
+    if (!rect)
+        return;
+    const Rect box = rect->WorldRect();
+    const Vec2 share = FractionOf(from);
+    const float unit = target->Scale().y;
+    GetNode().SetPosition(Vec2{box.min.x + (box.max.x - box.min.x) * share.x,
+                               box.min.y + (box.max.y - box.min.y) * share.y} +
+                          offset * unit);
+    // The pointer's tip is its node, and it points along its own +y.
+    const Vec2 away = share - Vec2{0.5F, 0.5F};
+    if (turns && (away.x != 0 || away.y != 0))
+        GetNode().SetRotation(HeadingOf(-away));
+}
+
+} // namespace lochos

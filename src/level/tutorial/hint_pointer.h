@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/geometry.h"
+
+namespace lochos {
+
+/// Keeps a pointer at one side of an element of the screen, turned to point at it, wherever the
+/// element is laid out or moved. It waits where it is while the element is hidden or gone.
+class HintPointer final : public Component {
+public:
+    Ref<Node> target;
+    /// The side of the target on which the pointer stands.
+    Align from = Align::Bottom;
+    /// From that point to the pointer's node, in canvas units.
+    Vec2 offset;
+    /// Whether it turns to point at the target, as an arrow does, or keeps upright, as a note.
+    bool turns = true;
+
+    void OnLateFrame() override;
+};
+
+} // namespace lochos

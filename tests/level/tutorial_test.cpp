@@ -1,0 +1,302 @@
+#include "battle/squad/squad_trigger_initiator.h"
+#include "content/battle/battle_content.h"
+#include "content/blocks/map_blocks.h"
+#include "content/game.h"
+#include "content/tutorial/tutorial_kit.h"
+#include "data/progress/player_progress.h"
+#include "data/text/localization.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "level/flow/game_manager.h"
+#include "level/ground/ground.h"
+#include "support/battle_stage.h"
+#include "support/game_stage.h"
+#include "support/ui_driver.h"
+#include "ui/dialogs/game_tips_panel.h"
+#include "ui/dialogs/toast.h"
+
+#include <gmock/gmock.h>
+
+namespace lochos {
+namespace {
+
+using tutorial::Step;
+
+/// A squad with the body that trigger areas hear, as the player's has.
+Squad &SquadWithBody(test::SquadSetup setup) {
+    setup.dress = [](Node &node) {
+        Node &body = node.AddChild("SquadTrigger");
+        body.Add<RigidBody>();
+        body.Add<CircleCollider>(1.0F).SetTrigger(true);
+        body.Add<SquadTriggerInitiator>();
+    };
+    return test::SpawnSquad(setup);
+}
+
+GOTriggerEvent &AddAreaAt(Vec2 center) {
+    Node &node = Node::Create("Area");
+    node.SetPosition(center);
+    node.Add<BoxCollider>(Vec2{12, 12});
+    return node.Add<GOTriggerEvent>();
+}
+
+class Triggers : public testing::Test {
+protected:
+    test::GameStage app;
+};
+
+TEST_F(Triggers, AnAreaHearsThePlayerAloneAndAUsedEventHaltsHimAndRemovesIt) {
+    GOTriggerEvent &area = AddAreaAt({0, 40});
+    const Ref<Node> node = &area.GetNode();
+    int entered = 0;
+    int destroyed = 0;
+    area.OnPlayerTriggerEnter.Add(nullptr, [&](bool &used) { used = ++entered > 0; });
+    area.OnPlayerTriggerDestroy.Add(nullptr, [&](bool &) { ++destroyed; });
+
+    SquadWithBody({.side = UnitFraction::ENEMY, .position = {0, 40}, .count = 5});
+    app.Seconds(1);
+    EXPECT_EQ(entered, 0);
+
+    Squad &player = SquadWithBody({.position = {0, 10}, .count = 5, .player = true});
+    app.Frames();
+    test::MarchTo(player, {0, 80});
+    ASSERT_TRUE(app.RunUntil([&] { return entered > 0; }, 20));
+    app.Frames();
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(node);
+    EXPECT_FALSE(player.Path().has_value());
+}
+
+TEST_F(Triggers, ConditionsHoldEventsBackAndAKeptTriggerFiresInEveryStep) {
+    GOTriggerEvent &area = AddAreaAt({0, 0});
+    area.deleteOnTriggerActivates = false;
+    area.GetNode().Add<TriggerConstraintPlayeFormationPhalanx>();
+    int stays = 0;
+    area.OnPlayerTriggerStay.Add(nullptr, [&](bool &used) { used = ++stays > 0; });
+
+    SquadWithBody({.count = 5, .player = true});
+    app.Seconds(1);
+    EXPECT_EQ(stays, 0);
+    Squad::playerSquadInstance->formation = FormationStats::Formations::PHALANX;
+    app.Frames(10);
+    EXPECT_GE(stays, 9);
+}
+
+TEST_F(Triggers, ConditionsAnswerForThePlayersSquad) {
+    auto &taken = Node::Create("Taken").Add<TriggerConstraintPlayerTakesUnits>();
+    auto &spear = Node::Create("Spear").Add<TriggerConstraintSpearInPlayerInventory>();
+    auto &shield = Node::Create("Shield").Add<TriggerConstraintShieldInPlayerInventory>();
+    auto &heavy = Node::Create("Heavy").Add<TriggerConstraintPlayerVeryHeavyWeight>();
+    auto &gone = Node::Create("Gone").Add<TriggerConstraintDestroyObject>();
+    Node &watched = Node::Create("Watched");
+    gone.monitoringObject = &watched;
+    EXPECT_FALSE(taken.IsTrue() || spear.IsTrue() || shield.IsTrue() || heavy.IsTrue());
+
+    Squad &squad = test::SpawnSquad(
+        {.count = 4, .body = "body_lorica_segmentata", .weapon = "weapon_doru", .player = true});
+    app.Frames();
+    EXPECT_TRUE(spear.IsTrue());
+    EXPECT_TRUE(shield.IsTrue());
+    EXPECT_FALSE(taken.IsTrue()) << "the first question only counts";
+    EXPECT_FALSE(taken.IsTrue());
+    squad.AddUnit(test::SpawnRecruit({3, 3}));
+    EXPECT_TRUE(taken.IsTrue());
+
+    EXPECT_FALSE(gone.IsTrue());
+    watched.DestroyImmediate();
+    EXPECT_TRUE(gone.IsTrue());
+
+    test::SquadSetup swordsmen{.count = 4, .shield = "shield_none", .weapon = "weapon_kopis"};
+    swordsmen.player = true;
+    squad.GetNode().DestroyImmediate();
+    test::SpawnSquad(swordsmen);
+    app.Frames();
+    EXPECT_FALSE(spear.IsTrue());
+    EXPECT_FALSE(shield.IsTrue());
+}
+
+class Panel : public testing::Test {
+protected:
+    test::GameStage app;
+    test::UiDriver hand{app};
+    TutorialPanel &panel = tutorial::AddTutorialPanel(test::GameStage::Screen());
+    GameManager &game = *GameManager::Instance();
+
+    static GOTriggerEvent &Touch(const char *name) {
+        return Node::Create(name).Add<GOTriggerEvent>();
+    }
+    std::string CardText() const { return panel.tipsPanel->tipsText->Text(); }
+    static std::string Text(const char *key) { return Localization::GetString(key); }
+};
+
+TEST_F(Panel, StepsRunOnTheirEventsChainOnClosingAndWaitForThoseTheyNeed) {
+    GOTriggerEvent &first = Touch("First");
+    GOTriggerEvent &early = Touch("Early");
+    const Ref<Node> earlyNode = &early.GetNode();
+    Node &reward = Node::Create("Reward");
+    reward.SetActive(false);
+
+    const Step welcome = Step::Append(panel)
+                             .On(first, TriggerType::PCLICK)
+                             .Show("tutorial_tip_lvl1_tutorial_welcome")
+                             .Order();
+    const Step order =
+        Step::Append(panel).After(welcome).Show("tutorial_tip_lvl1_go_to_point").Order();
+    Step::Append(panel).On(early, TriggerType::PCLICK).Requires(order).Activate(reward);
+    app.Frames();
+    EXPECT_FALSE(panel.IsShown());
+
+    early.Trigger(nullptr, TriggerType::PCLICK);
+    app.Frames();
+    EXPECT_TRUE(earlyNode) << "a step that came too soon keeps its trigger";
+    EXPECT_FALSE(reward.IsActive());
+
+    first.Trigger(nullptr, TriggerType::PCLICK);
+    EXPECT_TRUE(panel.IsShown());
+    EXPECT_TRUE(game.GamePaused());
+    EXPECT_EQ(CardText(), Text("tutorial_tip_lvl1_tutorial_welcome"));
+    hand.Click("Training/Card/Ok");
+    EXPECT_TRUE(panel.IsShown()) << "the chained step";
+    EXPECT_EQ(CardText(), Text("tutorial_tip_lvl1_go_to_point"));
+    hand.Click("Training/Card/Ok");
+    EXPECT_FALSE(panel.IsShown());
+    EXPECT_FALSE(game.GamePaused());
+    EXPECT_EQ(panel.currentOrderText->Text(),
+              TutorialPanel::ORDER_PREFIX + Text("tutorial_tip_lvl1_go_to_point"));
+    EXPECT_TRUE(panel.currentOrderText->GetNode().IsActiveInHierarchy());
+
+    early.Trigger(nullptr, TriggerType::PCLICK);
+    EXPECT_TRUE(reward.IsActive());
+    EXPECT_FALSE(panel.IsShown()) << "a step without a card neither shows nor pauses";
+    EXPECT_FALSE(game.GamePaused());
+}
+
+TEST_F(Panel, TheReviewLeafsThroughEarlierCardsAndLeavesThePlayersOwnPause) {
+    const std::array keys{"tutorial_tip_lvl1_basic", "tutorial_tip_lvl1_minimap_info",
+                          "tutorial_tip_lvl1_barricades"};
+    std::vector<GOTriggerEvent *> triggers;
+    for (const char *key : keys) {
+        triggers.push_back(&Touch(key));
+        Step::Append(panel).On(*triggers.back(), TriggerType::PCLICK).Show(key).Review();
+    }
+    app.Frames();
+    for (GOTriggerEvent *trigger : triggers) {
+        trigger->Trigger(nullptr, TriggerType::PCLICK);
+        hand.Click("Training/Card/Ok");
+    }
+
+    hand.Click("Training/Review");
+    EXPECT_TRUE(panel.IsShown());
+    EXPECT_EQ(CardText(), Text(keys[2]));
+    EXPECT_EQ(panel.currentNumber->Text(), "3");
+    EXPECT_EQ(panel.allNumber->Text(), "3");
+    EXPECT_TRUE(panel.buttonPrev->Interactable());
+    EXPECT_FALSE(panel.buttonNext->Interactable());
+    EXPECT_FALSE(test::UiDriver::CanReach("Training/Card/Ok"));
+    hand.Click("Training/Card/Prev");
+    hand.Click("Training/Card/Prev");
+    EXPECT_EQ(CardText(), Text(keys[0]));
+    EXPECT_EQ(panel.currentNumber->Text(), "1");
+    EXPECT_FALSE(panel.buttonPrev->Interactable());
+    hand.Click("Training/Card/Close");
+    EXPECT_FALSE(panel.IsShown());
+    EXPECT_FALSE(game.GamePaused());
+
+    game.PauseGame(true);
+    hand.Click("Training/Review");
+    hand.Click("Training/Card/Close");
+    EXPECT_TRUE(game.GamePaused()) << "the player's pause outlasts the review";
+}
+
+/// The game, with a small training level of its own in place of the first.
+class Training : public test::TestApp {
+public:
+    Training() : TestApp(Config()) {
+        EXPECT_TRUE(RunUntil(
+            [] { return GameManager::Instance() && GameManager::Instance()->SavesLoaded(); }));
+        Seconds(2.1F);
+        Toast::Instance()->Hide();
+    }
+
+    static void Build(Node &root) {
+        tutorial::TrainingLevel level =
+            tutorial::BuildTrainingLevel(root, SceneIndex::LEVEL_TUTORIAL_1);
+        const Node &field = PlaceBlock(level.level.ground.GetNode(), GroundType::GRASSLAND,
+                                       "Proving ground (1)", {0, 0});
+        const Node &start = *field.FindDescendant("Start");
+        PlaceSquad(BattleTemplates::PLAYER_SQUAD, &root, start.Position(), start.Rotation());
+        level.AddStep().AtStart().Show("tutorial_tip_lvl1_tutorial_welcome").Order();
+    }
+
+private:
+    static AppConfig Config() {
+        AppConfig config = test::GameStageConfig(false);
+        config.setUp = [setUp = config.setUp] {
+            std::vector<SceneDefinition> scenes = setUp();
+            scenes.at(static_cast<std::size_t>(SceneIndex::LEVEL_TUTORIAL_1)) = {"Drill", Build};
+            return scenes;
+        };
+        return config;
+    }
+};
+
+bool Entered(SceneIndex scene) {
+    return GameManager::ActiveScene() == scene && Scene::Get().FindComponent<TutorialPanel>() &&
+           Scene::Get().FindComponent<TutorialPanel>()->IsShown();
+}
+
+TEST(TrainingLevel, OpensWithItsCardAndADeathOffersItAgainWithTheSavedSquadUntouched) {
+    Training app;
+    GameManager &game = *GameManager::Instance();
+    PlayerProgress &progress = game.Progress();
+    progress.Level().level = 3;
+    progress.Level().wholeLevel = 3;
+
+    game.LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_1);
+    ASSERT_TRUE(app.RunUntil([] { return Entered(SceneIndex::LEVEL_TUTORIAL_1); }));
+    EXPECT_TRUE(game.GamePaused()) << "the card holds the game once the field is ready";
+    app.Seconds(1);
+    EXPECT_TRUE(game.GamePaused());
+    test::UiDriver hand(app);
+    hand.Click("Card/Ok");
+    EXPECT_FALSE(game.GamePaused());
+
+    progress.GetSquad().SetSquadValues(*Squad::playerSquadInstance);
+    const int saved = progress.GetSquad().Count();
+    for (const Ref<Unit> &unit : Squad::playerSquadInstance->Units())
+        unit->Death(true);
+    hand.ClickWhenReady("DeathScreen/TryAgain");
+    ASSERT_TRUE(app.RunUntil([] { return Entered(SceneIndex::LEVEL_TUTORIAL_1); }));
+    EXPECT_FALSE(progress.GetSquad().IsEmpty());
+    EXPECT_EQ(progress.GetSquad().Count(), saved);
+    EXPECT_EQ(progress.Level().level, 3);
+}
+
+TEST(TrainingLevel, OnlyADeathInTheCampaignLosesTheSavedSquadAndLevel) {
+    for (const bool campaign : {false, true}) {
+        test::GameStage app;
+        GameManager &game = *GameManager::Instance();
+        if (campaign)
+            game.LoadNextLevel();
+        else
+            game.LoadTestingLevel(SceneIndex::TESTING_LEVEL);
+        const SceneIndex scene = campaign ? SceneIndex::LEVEL : SceneIndex::TESTING_LEVEL;
+        ASSERT_TRUE(app.RunUntil([&] {
+            return GameManager::ActiveScene() == scene && !game.GamePaused() &&
+                   Squad::playerSquadInstance;
+        }));
+        PlayerProgress &progress = game.Progress();
+        progress.GetSquad().SetSquadValues(*Squad::playerSquadInstance);
+        progress.Level().level = 2;
+        for (const Ref<Unit> &unit : Squad::playerSquadInstance->Units())
+            unit->Death(true);
+        app.Frames();
+        EXPECT_EQ(progress.GetSquad().IsEmpty(), campaign);
+        EXPECT_EQ(progress.Level().level, campaign ? 0 : 2);
+    }
+}
+
+} // namespace
+} // namespace lochos
