@@ -11,6 +11,7 @@
 #include "content/menus/menu_scenes.h"
 #include "content/menus/service_screens.h"
 #include "content/skills/skills_content.h"
+#include "content/tutorial/training_levels.h"
 
 namespace lochos {
 
@@ -25,17 +26,10 @@ void RegisterResources() {
 }
 
 std::vector<SceneDefinition> GameScenes() {
-    const SceneDefinition empty{"Empty", [](Node &root) { AddCommonScene(root); }};
     return {
-        StartScene(),
-        MainMenuScene(),
-        MarketScene(),
-        GeneratedLevelScene(),
+        StartScene(),        MainMenuScene(),     MarketScene(),        GeneratedLevelScene(),
 
-        LoadingScene(),
-        empty, // JOIN(tutorial): LEVEL_TUTORIAL_1
-        empty, // JOIN(tutorial): LEVEL_TUTORIAL_2
-        empty, // JOIN(tutorial): LEVEL_TUTORIAL_3
+        LoadingScene(),      TrainingYardScene(), TrainingFieldScene(), TrainingLandScene(),
 
         TestingLevelScene(),
     };

@@ -1,0 +1,317 @@
+#include "battle/layers.h"
+#include "battle/squad/squad.h"
+#include "battle/unit/unit.h"
+#include "data/progress/player_progress.h"
+#include "data/text/localization.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/canvas.h"
+#include "level/flow/game_manager.h"
+#include "level/tutorial/tutorial_panel.h"
+#include "screens/inventory/drag_kinds.h"
+#include "support/commander.h"
+#include "support/level_driver.h"
+#include "support/whole_game.h"
+#include "ui/dialogs/tips_panel.h"
+
+#include <gmock/gmock.h>
+
+namespace lochos::test {
+namespace {
+
+using enum FormationStats::Formations;
+
+/// What a trainee does for one order of the cards, by the order's text key. Each call is one bout
+/// of a few seconds; it is called again for as long as the order stands.
+using Orders = std::vector<std::pair<std::string_view, std::function<void()>>>;
+
+/// Goes through a training level by pointer, doing what the current order on the screen says.
+class Trainee {
+public:
+    explicit Trainee(WholeGame &game) : _game(game), _hand(game) {}
+
+    static bool CardOpen() {
+        const auto *panel = Scene::Get().FindComponent<TutorialPanel>();
+        return panel && panel->IsShown();
+    }
+
+    /// Closes the cards that come one after another, and says how many there were.
+    int Read() {
+        int cards = 0;
+        while (_game.RunUntil(CardOpen, 2)) {
+            _game.ui.Click("TutorialPanel/Ok");
+            _game.Frames(2);
+            ++cards;
+        }
+        return cards;
+    }
+
+    /// Follows the orders until the level is left for `next`, and says how many cards it read.
+    int Follow(const Orders &orders, SceneIndex next) {
+        const SceneIndex level = GameManager::ActiveScene();
+        const auto gone = [level] { return GameManager::ActiveScene() != level; };
+        int cards = 0;
+        for (int bout = 0; bout < 600 && !gone(); ++bout) {
+            cards += Read();
+            const Node *shown = Scene::Get().Find("CurrentOrder");
+            if (gone() || !shown || !shown->IsActiveInHierarchy())
+                continue;
+            const std::string order = UiDriver::TextOf("CurrentOrder");
+            const auto known = std::ranges::find_if(orders, [&](const auto &entry) {
+                return order.find(Localization::GetString(entry.first)) != std::string::npos;
+            });
+            if (known == orders.end())
+                throw std::runtime_error("The trainee cannot follow the order: " + order);
+            known->second();
+            std::ignore = _game.RunUntil([&] { return CardOpen() || gone(); }, 3);
+        }
+        _game.WaitForScene(next);
+        return cards;
+    }
+
+    /// Presses the spot if it is in view, and else the ground on the way to it.
+    void OrderTo(Vec2 spot) {
+        const Camera &camera = *Camera::Main();
+        const Vec2 middle = Screen::Size() / 2;
+        const Vec2 offset = camera.WorldToScreenPoint(spot) - middle;
+        Vec2 point = middle + offset;
+        for (float share = 1; share > 0.05F; share *= 0.8F) {
+            point = middle + offset * std::min(share, 0.7F * middle.y / offset.Length());
+            const Node *hit = Canvas::HitTest(point);
+            if (hit && hit->Name() == "PlaySurface")
+                break;
+        }
+        _game.ui.ClickAt(point);
+    }
+    void MarchTo(std::string_view marker) { OrderTo(Spot(marker)); }
+
+    void OpenBag(bool open) {
+        if (UiDriver::CanReach("BagWindow") != open)
+            _game.ui.Click("Bag");
+    }
+    /// Walks up to a heap that the level laid at a marker, and drags it onto a worn slot.
+    void Equip(std::string_view marker, std::string_view piece, const char *slot) {
+        OpenBag(true);
+        if (DragEquipment *heap = OnGround(piece))
+            _game.ui.Drag(*heap, slot);
+        else
+            MarchTo(marker);
+    }
+    /// Puts a worn piece back on the ground.
+    void Drop(const char *slot) {
+        OpenBag(true);
+        _game.ui.Drag(slot, "Loot");
+    }
+
+    void Form(FormationStats::Formations formation) {
+        if (Squad::playerSquadInstance->CurrentFormation() != formation)
+            _hand.Form(formation);
+    }
+    /// Presses on a man of the squad where the ground shows, not its panel, to mark those around
+    /// him and close in; or marches towards the squad while it is out of view.
+    void Beat(std::string_view marker) {
+        Squad *enemy = Enemy(marker);
+        if (!enemy)
+            return;
+        std::vector<Ref<Unit>> men = enemy->Units();
+        std::ranges::sort(men, {}, [](const Ref<Unit> &man) {
+            return Distance(man->GetNode().Position(), Center());
+        });
+        for (const Ref<Unit> &man : men) {
+            const Vec2 point = Camera::Main()->WorldToScreenPoint(man->GetNode().Position());
+            const Node *hit = Canvas::HitTest(point);
+            if (hit && hit->Name() == "PlaySurface") {
+                _game.ui.ClickAt(point);
+                return;
+            }
+        }
+        OrderTo(enemy->CenterSquad());
+    }
+    void Use(const char *action, std::string_view marker) {
+        if (Squad *enemy = Enemy(marker))
+            _hand.Use(action, enemy->CenterSquad());
+    }
+    /// Presses on the nearest stray soldier, to mark him and come up to him.
+    void Recruit() {
+        const Unit *nearest = nullptr;
+        for (const Unit *unit : Scene::Get().FindComponents<Unit>())
+            if (unit->GetNode().GetLayer() == Layers::NEUTRAL &&
+                (!nearest || Distance(unit->GetNode().Position(), Center()) <
+                                 Distance(nearest->GetNode().Position(), Center())))
+                nearest = unit;
+        if (nearest)
+            OrderTo(nearest->GetNode().Position());
+    }
+
+    static Vec2 Center() { return Squad::playerSquadInstance->CenterSquad(); }
+    static Vec2 Spot(std::string_view marker) {
+        const Node *node = Scene::Get().Find(marker);
+        if (!node)
+            throw std::runtime_error("No marker " + std::string(marker));
+        return node->Position();
+    }
+    static Squad *Enemy(std::string_view marker) {
+        Node *node = Scene::Get().Find("Squad of " + std::string(marker));
+        return node ? node->Get<Squad>() : nullptr;
+    }
+    static bool Wears(EquipmentStats::TypeOfEquipment slot) {
+        return !Squad::playerSquadInstance->GetInventory().Worn(slot)->equipmentStats.empty;
+    }
+    static DragEquipment *OnGround(std::string_view piece) {
+        if (!UiDriver::CanReach("Loot"))
+            return nullptr;
+        for (DragEquipment *item : UiDriver::Find("Loot").GetAllInChildren<DragEquipment>())
+            if (Resources::NameOf(item->EquipStack().equipmentMainProperties.pathToPrefab) == piece)
+                return item;
+        return nullptr;
+    }
+
+    WholeGame &Game() { return _game; }
+    Commander &Hand() { return _hand; }
+
+private:
+    WholeGame &_game;
+    Commander _hand;
+};
+
+Orders YardOrders(Trainee &t) {
+    UiDriver &ui = t.Game().ui;
+    return {
+        {"tutorial_tip_lvl1_go_to_point", [&] { t.MarchTo("FirstMark"); }},
+        {"tutorial_tip_lvl1_open_minimap",
+         [&] { ui.ClickAt(MinimapPointOf(Trainee::Spot("FarMark"))); }},
+        {"tutorial_tip_lvl1_open_inventory", [&] { t.OpenBag(true); }},
+        {"tutorial_tip_lvl1_take_a_spears", [&] { t.Equip("Spears", "weapon_doru", "Weapon"); }},
+        {"tutorial_tip_lvl1_close_inventory", [&] { t.OpenBag(false); }},
+        {"tutorial_tip_lvl1_reform_to_phalanx",
+         [&] {
+             // A phalanx needs spears, as a card has said.
+             if (!Squad::playerSquadInstance->GetInventory()
+                      .Weapon()
+                      ->equipmentStats.canReformToFhalanx)
+                 t.Equip("Spears", "weapon_doru", "Weapon");
+             else
+                 t.Form(PHALANX);
+         }},
+        {"tutorial_tip_lvl1_take_a_shields",
+         [&] {
+             t.Form(RANKS);
+             t.Equip("Shields", "shield_hoplon", "Shield");
+         }},
+        {"tutorial_tip_lvl1_reform_to_shields",
+         [&] {
+             t.OpenBag(false);
+             t.Form(RISEDSHIELDS);
+         }},
+        {"tutorial_tip_lvl1_open_squad_modifyer_stats", [&] { ui.Click("FormationProperty"); }},
+        {"tutorial_tip_lvl1_read_modifyer_panel", [&] { ui.Click(*TipsPanel::Instance()); }},
+        {"tutorial_tip_lvl1_go_to_camp_exit", [&] { t.MarchTo("CampGate"); }},
+        {"tutorial_tip_lvl1_go_level_exit",
+         [&] {
+             // Under the archers' arrows, with shields raised.
+             t.Form(RISEDSHIELDS);
+             t.MarchTo("Exit");
+         }},
+    };
+}
+
+Orders FieldOrders(Trainee &t) {
+    UiDriver &ui = t.Game().ui;
+    return {
+        {"tutorial_tip_lvl2_go_to_point_1", [&] { t.MarchTo("FirstMark"); }},
+        {"tutorial_tip_lvl2_open_squad_main_info_panels", [&] { ui.Click("PanelsButton"); }},
+        {"tutorial_tip_lvl2_destroy_marked_enemy", [&] { t.Beat("Rabble"); }},
+        {"tutorial_tip_lvl2_go_to_point_after_fight", [&] { t.MarchTo("AfterFight"); }},
+        {"tutorial_tip_lvl2_look_to_enemy_end_regroup_to_phalanx", [&] { t.Form(PHALANX); }},
+        {"tutorial_tip_lvl2_destroy_enemy_on_path",
+         [&] {
+             // The phalanx stands and lets them come.
+             const Squad *rush = Trainee::Enemy("Rush");
+             if (rush && Distance(rush->CenterSquad(), Trainee::Center()) > 30)
+                 t.Form(RANKS);
+             if (Squad::playerSquadInstance->CurrentFormation() == RANKS)
+                 t.Beat("Rush");
+         }},
+        {"tutorial_tip_lvl2_go_to_point_2",
+         [&] {
+             t.Form(RANKS);
+             t.MarchTo("SecondMark");
+         }},
+        {"tutorial_tip_lvl2_take_shields_and_attack",
+         [&] {
+             if (!Trainee::Wears(EquipmentStats::TypeOfEquipment::SHIELD)) {
+                 t.Equip("Shields", "shield_hoplon", "Shield");
+             } else {
+                 t.OpenBag(false);
+                 t.Beat("Skirmishers");
+             }
+         }},
+        {"tutorial_tip_lvl2_retreat_and_regroup", [&] { t.MarchTo("Regroup"); }},
+        {"tutorial_tip_lvl2_go_to_point_3", [&] { t.MarchTo("ThirdMark"); }},
+        {"tutorial_tip_lvl2_shoot_pikes", [&] { t.Use("FirstConsumable", "Pikemen"); }},
+        {"tutorial_tip_lvl2_charge_pikes",
+         [&] {
+             // Round to their flank, face it, and charge.
+             const Squad *pikes = Trainee::Enemy("Pikemen");
+             if (!pikes)
+                 return;
+             const Vec2 flank = pikes->CenterSquad() + Vec2{13, 0};
+             if (Distance(Trainee::Center(), flank) > 4)
+                 t.OrderTo(flank + Vec2{0, 6});
+             else
+                 t.Use("FirstSkill", "Pikemen");
+             t.Beat("Pikemen");
+         }},
+        {"tutorial_tip_lvl2_take_units", [&] { t.Recruit(); }},
+        {"tutorial_tip_lvl2_go_to_point_exit", [&] { t.MarchTo("Exit"); }},
+    };
+}
+
+Orders LandOrders(Trainee &t) {
+    return {
+        {"tutorial_tip_lvl3_go_to_road", [&] { t.MarchTo("Road"); }},
+        {"tutorial_tip_lvl3_take_heavy_equipment",
+         [&] {
+             if (!Trainee::Wears(EquipmentStats::TypeOfEquipment::BODY))
+                 t.Equip("Armour", "body_anatomic_armour", "Body");
+             else
+                 t.Equip("Armour", "helmet_corinthian_close", "Helmet");
+         }},
+        {"tutorial_tip_lvl3_go_to_enemy_1",
+         [&] {
+             t.OpenBag(false);
+             t.MarchTo("EnemyMark");
+         }},
+        {"tutorial_tip_lvl3_destroy_enemy", [&] { t.Beat("Enemy"); }},
+        {"tutorial_tip_lvl3_take_units", [&] { t.Recruit(); }},
+        {"tutorial_tip_lvl3_go_to_forest", [&] { t.MarchTo("ForestEdge"); }},
+        {"tutorial_tip_lvl3_go_to_forest_enemy", [&] { t.Beat("ForestEnemy"); }},
+        {"tutorial_tip_lvl3_go_to_exit", [&] { t.MarchTo("Exit"); }},
+    };
+}
+
+void AcceptTheOffer(WholeGame &game) {
+    game.BootToMainMenu();
+    game.ui.Click("NewGame");
+    game.ui.ClickWhenReady("DialogButton1");
+    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+}
+
+const DSFlags &Flags() { return GameManager::Instance()->Progress().Flags(); }
+
+TEST(Training, AFirstStartTakesTheOfferAndFollowsEveryCardToTheMainMenu) {
+    WholeGame game;
+    AcceptTheOffer(game);
+    Trainee trainee(game);
+
+    // Every card of a level comes once.
+    EXPECT_EQ(trainee.Follow(YardOrders(trainee), SceneIndex::LEVEL_TUTORIAL_2), 34);
+    EXPECT_EQ(Flags().avalaibleTutorialLevel, SceneIndex::LEVEL_TUTORIAL_2);
+    EXPECT_EQ(trainee.Follow(FieldOrders(trainee), SceneIndex::LEVEL_TUTORIAL_3), 31);
+    EXPECT_EQ(trainee.Follow(LandOrders(trainee), SceneIndex::MAIN_MENU), 17);
+    EXPECT_TRUE(Flags().isTutorialCompleted.Flag());
+}
+
+} // namespace
+} // namespace lochos::test
