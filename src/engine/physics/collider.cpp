@@ -71,11 +71,6 @@ void Collider::DestroyFixtures() {
     _body->RestoreMass();
 }
 
-void CircleCollider::SetRadius(float radius) {
-    _radius = radius;
-    Rebuild();
-}
-
 void CircleCollider::AddShapes(ShapeBuilder &shapes) const { shapes.Circle(_radius); }
 
 // In place, since hills rescale soldiers at every step and their contacts must last.

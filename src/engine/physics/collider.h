@@ -59,7 +59,6 @@ public:
 
     /// Before the node's scale.
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
 
 private:
     void AddShapes(ShapeBuilder &shapes) const override;

@@ -25,8 +25,6 @@ Rect Camera::PixelRect() const {
     return {toPixels(_viewport.min), toPixels(_viewport.max)};
 }
 
-int Camera::PixelWidth() const { return static_cast<int>(PixelRect().Size().x); }
-
 int Camera::PixelHeight() const { return static_cast<int>(PixelRect().Size().y); }
 
 float Camera::PixelsPerUnit() const {

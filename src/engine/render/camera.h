@@ -50,7 +50,6 @@ public:
 
     /// The viewport in whole pixels of its surface, from the lower left.
     Rect PixelRect() const;
-    int PixelWidth() const;
     int PixelHeight() const;
     float PixelsPerUnit() const;
     /// The part of the world in view.

@@ -49,11 +49,6 @@ DrawList::PixelRect DrawList::ToPixels(const Rect &world) const {
     return {toPixel(low.x), toPixel(high.y), toPixel(high.x), toPixel(low.y)};
 }
 
-Vec2 DrawList::SnapToPixel(Vec2 world) const {
-    const Vec2 pixels = (world - _view.min) * _pixelsPerUnit;
-    return _view.min + Vec2{std::round(pixels.x), std::round(pixels.y)} / _pixelsPerUnit;
-}
-
 Pixel DrawList::Pack(Color color) const {
     const float alpha = Clamp01(color.a);
     const float scale = _premultiply ? alpha : 1;

@@ -31,8 +31,6 @@ public:
     /// The part of the world in view.
     const Rect &View() const { return _view; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
-    /// The nearest world point that lies on a corner of a pixel: text placed there is sharp.
-    Vec2 SnapToPixel(Vec2 world) const;
 
     /// A whole sprite at its own size, its pivot on the origin of `toWorld`.
     void AddSprite(Sprite sprite, const Affine &toWorld, Color color);
