@@ -73,6 +73,7 @@ void Drawing(benchmark::State &state) {
         for (int column = 0; column < state.range(0); ++column)
             AddBlock(Vec2{static_cast<float>(column), static_cast<float>(row)} * BLOCK);
     std::vector<Ref<Node>> soldiers;
+    soldiers.reserve(SOLDIERS);
     for (int i = 0; i < SOLDIERS; ++i)
         soldiers.emplace_back(&AddSoldier(i));
     Node &camera = Node::Create("Camera");

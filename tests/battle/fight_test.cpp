@@ -24,7 +24,7 @@ struct Outcome {
 enum class Order { Attack, Hold };
 
 /// The second squad comes at the first from the north, and they fight to the last man.
-Outcome Fight(int seed, SquadSetup ours, SquadSetup theirs, Order order = Order::Attack) {
+Outcome Fight(int seed, const SquadSetup &ours, SquadSetup theirs, Order order = Order::Attack) {
     AppConfig config = EmptyStage();
     config.seed = seed;
     TestApp app(config);

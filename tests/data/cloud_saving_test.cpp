@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    template <class Reply> bool Fails(Step step, Reply answer) {
+    template <class Reply> bool Fails(Step step, const Reply &answer) {
         if (step == _failing)
             MainThreadDispatcher::Get().Enqueue([answer] { answer(SavedGameStatus::Timeout, {}); });
         return step == _failing;

@@ -95,6 +95,7 @@ TEST(MapBlockFile, ToleratesOmissionsButNotNonsense) {
     EXPECT_EQ(Files::Deserialize("<MapBlock><later/><type> SWAMP </type></MapBlock>").ToString(),
               "[ ] [SWAMP]");
 
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma): the last is one text, too long for a line.
     for (const char *xml :
          {"", "<Block/>", "<MapBlock><Grid>", "<MapBlock><Exit>UP</Exit></MapBlock>",
           "<MapBlock><HasExit/></MapBlock>",
@@ -104,6 +105,7 @@ TEST(MapBlockFile, ToleratesOmissionsButNotNonsense) {
         EXPECT_THAT([xml] { Files::Deserialize(xml, "meadow"); },
                     ThrowsMessage<std::exception>(HasSubstr("meadow: ")))
             << xml;
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 } // namespace

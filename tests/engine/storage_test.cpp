@@ -55,7 +55,8 @@ TEST_F(TextStoreTest, AKillAtAnyMomentLeavesAWholeText) {
     for (unsigned round = 0; round < 20; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (unsigned i = 0; writer == 0; ++i)
+        // The child writes until it is killed.
+        for (unsigned i = 0; writer == 0; ++i) // NOLINT(bugprone-infinite-loop)
             (void)store.Write("Key", texts[i % 2]);
         usleep(500 + round * 377);
         kill(writer, SIGKILL);

@@ -94,6 +94,7 @@ protected:
         ui.Slide("Healing/Slider", 1);
         ui.Click("Healing/Confirm");
         std::vector<float> health;
+        health.reserve(patients.size());
         for (const Unit *patient : patients)
             health.push_back(patient->Health());
         return health;

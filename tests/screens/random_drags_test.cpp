@@ -202,6 +202,7 @@ TEST_P(RandomDrags, TheMarketKeepsEveryPieceAndCoin) {
     const auto places = CellsOf({"Worn", "Backpack", "Supplies", "Goods", "Stall"});
     static constexpr std::array PAGES{"HelmetPage", "BodyPage", "ShieldPage", "WeaponPage"};
     std::vector<Vec2> pages;
+    pages.reserve(PAGES.size());
     for (const char *page : PAGES)
         pages.push_back(UiDriver::PointOf(page));
 

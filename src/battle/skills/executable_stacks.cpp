@@ -36,7 +36,8 @@ const ExecutableStatsPtr &AExecutableStack::GetStats() const {
     return _stats;
 }
 
-void AExecutableStack::SetStats(ExecutableStatsPtr stats) {
+// By value: a handler may set the stats again, and each is told those of this call.
+void AExecutableStack::SetStats(ExecutableStatsPtr stats) { // NOLINT(*-unnecessary-value-param)
     _stats = stats;
     OnStatsChanged.Raise(stats);
 }

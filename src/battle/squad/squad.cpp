@@ -156,7 +156,8 @@ void Squad::Load(const DSPlayerSquad &squadToCopy) {
         CreateUnit(UnitCount());
 
     const std::vector<Ref<Unit>> units = Units();
-    const std::vector<float> health = squadToCopy.Health();
+    // A copy, since setting a soldier's health raises events that may reach the record.
+    const std::vector<float> health = squadToCopy.Health(); // NOLINT(*-unnecessary-copy-*)
     for (std::size_t i = 0; i < std::min(units.size(), health.size()); ++i)
         units[i]->SetHealth(health[i]);
 

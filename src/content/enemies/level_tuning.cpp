@@ -21,6 +21,7 @@ template <class Row> Curve RowCurve(const std::vector<Row> &rows) {
 template <class Container, class Row>
 std::vector<Container> Containers(const std::vector<Row> &rows) {
     std::vector<Container> containers;
+    containers.reserve(rows.size());
     for (const Row &row : rows)
         containers.push_back({row.oneOf});
     return containers;

@@ -12,9 +12,9 @@ class GADWrapper {
 public:
     enum class RewardedAdId { ID__TEST, ID_FREE_GOLD }; // NOLINT(*-reserved-identifier)
     enum class InterstitialAdId {
-        ID__TEST,
+        ID__TEST, // NOLINT(*-reserved-identifier)
         ID_ALL_KIND_OF_INTERSTITIAL_ADS
-    }; // NOLINT(*-reserved-identifier)
+    };
     using RewardAction = std::function<void(const AdvertReward &)>;
 
     /// Sets how many adverts of one placement may be loading, loaded or showing at once.

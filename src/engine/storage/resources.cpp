@@ -43,7 +43,8 @@ Resources::Resources(fs::path dataDir) : _dataDir(std::move(dataDir)) {
 }
 
 Template Resources::RegisterTemplate(std::string_view path, Template::Builder build) {
-    const auto [at, added] = _templates.try_emplace(KeyOf(path), NameOf(path), std::move(build));
+    const auto [at, added] =
+        _templates.emplace(KeyOf(path), Template(NameOf(path), std::move(build)));
     if (!added)
         ThrowTaken(path);
     return at->second;
@@ -69,7 +70,7 @@ std::vector<Template> Resources::TemplatesIn(std::string_view folder) const {
 }
 
 void Resources::AddAsset(std::type_index type, std::string_view path, std::shared_ptr<void> asset) {
-    if (!_assets.try_emplace({type, KeyOf(path)}, std::move(asset)).second)
+    if (!_assets.emplace(std::pair{type, KeyOf(path)}, std::move(asset)).second)
         ThrowTaken(path);
 }
 

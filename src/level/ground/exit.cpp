@@ -78,7 +78,9 @@ void Exit::OnTriggerEnter(Collider &other) {
 
 void Exit::OnTriggerExit(Collider &other) {
     // One who came in on his back, and so was not counted, may walk out.
-    if (Counts(other) && playersUnitCountITrigger > 0 && --playersUnitCountITrigger == 0)
+    if (!Counts(other) || playersUnitCountITrigger == 0)
+        return;
+    if (--playersUnitCountITrigger == 0)
         _watch.Stop();
 }
 

@@ -21,8 +21,9 @@ std::string OpenProfile(const Folder &folder, const std::string &newEmail) {
     constexpr std::string_view FILE_NAME = "profile.json";
     TextStore store(folder);
     const auto profile = nlohmann::json::parse(store.Read(FILE_NAME).value_or(""), nullptr, false);
-    if (const auto email = profile.find("email");
-        email != profile.end() && email->is_string() && *email != "")
+    const auto found = profile.find("email");
+    const auto *email = found == profile.end() ? nullptr : found->get_ptr<const std::string *>();
+    if (email && !email->empty())
         return *email;
     const nlohmann::json fresh{{"email", newEmail}};
     if (const std::error_code error = store.Write(FILE_NAME, fresh.dump(4)))
