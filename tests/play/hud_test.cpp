@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "level/flow/game_manager.h"
+#include "level/ground/ground.h"
 #include "support/commander.h"
 #include "support/level_driver.h"
 #include "ui/dialogs/dialog_box.h"
@@ -220,6 +221,22 @@ TEST(HudTest, APanelFollowsItsSquadsHealthAndHidesWhenItShould) {
     SquadMask::Instance()->SetSize(120);
     field.Frames(2);
     EXPECT_TRUE(PanelOf(enemy).IsVisible());
+}
+
+TEST(HudTest, APlateStaysInViewInACornerOfTheMaze) {
+    Field field;
+    for (const Vec2 corner : {Vec2{4, 6}, Ground::Instance()->WorldSize() - Vec2{4, 6}}) {
+        Player().PositionsTransform().SetPosition(corner);
+        Player().ResetUnitPositions();
+        field.Seconds(12);
+        const Rect view = Camera::Main()->WorldRect();
+        const Rect plate =
+            Player().GetNode().FindDescendant("Plate")->Require<UiRect>().WorldRect();
+        EXPECT_TRUE(view.Contains(plate.min) && view.Contains(plate.max))
+            << "the plate spans " << plate.min.x << ", " << plate.min.y << " to " << plate.max.x
+            << ", " << plate.max.y << " in a view from " << view.min.x << ", " << view.min.y
+            << " to " << view.max.x << ", " << view.max.y;
+    }
 }
 
 TEST(HudTest, HealthStaysShownUntilAWhileAfterTheLastRelease) {

@@ -2,6 +2,7 @@
 
 #include "battle/squad/squad.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "ui/hud/squad_info_panel.h"
 
 namespace lochos {
@@ -18,6 +19,10 @@ constexpr float GAP = 1.4F;
 constexpr float REAR_SHIFT = 0.42F;
 constexpr float EASING_PER_SECOND = 8;
 constexpr float POINTER_OVERHANG = 3;
+/// The tip keeps so far from the plate's side, in the plate's units.
+constexpr float POINTER_INSET = 14;
+/// World units between the plate and the edge of the view.
+constexpr float VIEW_MARGIN = 0.4F;
 
 /// How far the formation reaches above and below its centre.
 float HalfHeight(const Squad &squad) {
@@ -28,6 +33,29 @@ float HalfHeight(const Squad &squad) {
 }
 
 } // namespace
+
+Vec2 SquadPlatePlacer::KeptInView(Vec2 place) const {
+    const Camera *camera = Camera::Main();
+    if (!camera)
+        return place;
+    const Node &parent = *GetNode().Parent();
+    const Vec2 half = GetRect().Size() * GetNode().Scale() / 2 + Vec2{VIEW_MARGIN, VIEW_MARGIN};
+    const Rect view = camera->WorldRect();
+    Vec2 centre = parent.ToWorld(place);
+    if (view.max.x - view.min.x > 2 * half.x)
+        centre.x = std::clamp(centre.x, view.min.x + half.x, view.max.x - half.x);
+    return parent.ToLocal(centre);
+}
+
+bool SquadPlatePlacer::FitsInView(Vec2 place) const {
+    const Camera *camera = Camera::Main();
+    if (!camera)
+        return true;
+    const float half = GetRect().Size().y * GetNode().Scale().y / 2 + VIEW_MARGIN;
+    const Rect view = camera->WorldRect();
+    const float centre = GetNode().Parent()->ToWorld(place).y;
+    return centre - half >= view.min.y && centre + half <= view.max.y;
+}
 
 bool SquadPlatePlacer::BelongsBelow(const Squad &squad) const {
     if (_players && _players != this &&
@@ -46,17 +74,24 @@ void SquadPlatePlacer::OnLateFrame() {
     const Vec2 facing = squad.Direction();
     if (squad.IsPlayerSquad())
         _players = this;
-    _below = BelongsBelow(squad);
-    const float side = _below ? -1 : 1;
-
     Node &plate = GetNode();
     const Vec2 size = GetRect().Size();
     const float clearance = (HalfHeight(squad) + GAP) / plate.Scale().y;
-    const Vec2 place{-facing.x * size.x * REAR_SHIFT, side * (clearance + size.y / 2)};
+    const auto placeOn = [&](bool below) {
+        return Vec2{-facing.x * size.x * REAR_SHIFT, (below ? -1 : 1) * (clearance + size.y / 2)};
+    };
+    _below = BelongsBelow(squad);
+    // Off the top or the bottom of the view, it takes the other side.
+    if (!FitsInView(placeOn(_below)) && FitsInView(placeOn(!_below)))
+        _below = !_below;
+    const float side = _below ? -1 : 1;
+    const Vec2 place = KeptInView(placeOn(_below));
     const float step = appears ? 1 : EASING_PER_SECOND * Time::RealDelta();
     plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));
 
-    pointer->GetNode().SetLocalPosition({-place.x, -side * (size.y / 2 + POINTER_OVERHANG)});
+    const float pointerRoom = std::max(0.0F, size.x / 2 - POINTER_INSET);
+    pointer->GetNode().SetLocalPosition(
+        {std::clamp(-place.x, -pointerRoom, pointerRoom), -side * (size.y / 2 + POINTER_OVERHANG)});
     pointer->GetNode().SetLocalRotation(_below ? 180 : 0);
 }
 

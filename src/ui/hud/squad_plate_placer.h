@@ -21,6 +21,11 @@ public:
 
 private:
     bool BelongsBelow(const Squad &squad) const;
+    /// At the edge of the maze a squad can stand at the edge of the view: its plate then slides
+    /// along it, and only the tip points at the squad.
+    Vec2 KeptInView(Vec2 place) const;
+    /// True if the plate would stand between the top and the bottom of the view.
+    bool FitsInView(Vec2 place) const;
 
     static inline Ref<SquadPlatePlacer> _players;
 
