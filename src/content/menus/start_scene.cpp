@@ -44,7 +44,8 @@ void AddLanguage(Node &row, ButtonSavePlayerData &saver, const char *name, const
 
 /// No language has been chosen yet, so it speaks both.
 void AddLanguagePanel(Node &screen) {
-    Node &panel = AddPanel(screen, "LanguagePanel", {620, 340});
+    Place(AddIcon(screen, "LanguageLogo", "branding/logo", 400), Align::Center, {0, 190});
+    Node &panel = Place(AddPanel(screen, "LanguagePanel"), Align::Center, {0, -100}, {620, 340});
     panel.Add<SelectLanguageFirstTime>();
     AsColumn(panel, 18, Padding::All(36), Align::Center);
     AddLabel(panel, "Title", "Language · Язык", Title());
