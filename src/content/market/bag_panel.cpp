@@ -60,6 +60,8 @@ void AddBagPanel(Node &hud) {
     Node &node = Stretch(AddBox(hud, "BagPanel"));
     Toggle &toggle = Place(AddRoundToggle(node, "Bag", "icons/bag", CORNER_BUTTON_SIZE),
                            Align::TopLeft, CornerButtonPlace(1));
+    // A tip left open would cover the bag's sheet of stats.
+    toggle.GetNode().Add<HideTipsPanel>();
 
     Node &window = Place(AddPanel(node, "BagWindow", {364, 0}), Align::TopLeft, {10, -72});
     AsColumn(FitContent(window, false, true), 7, Padding::All(20));
