@@ -298,5 +298,24 @@ TEST(TrainingLevel, OnlyADeathInTheCampaignLosesTheSavedSquadAndLevel) {
     }
 }
 
+TEST(MarketHelps, EachVisitShowsTheNextUnseenHelpAndTheSeventhNone) {
+    test::GameStage app;
+    std::vector<std::string> shown;
+    for (int visit = 0; visit < 7; ++visit) {
+        Scene::Get().Load(static_cast<int>(SceneIndex::MARKET));
+        app.Seconds(2.2F);
+        std::string open = "none";
+        for (const char *help : {"HelpOverview", "HelpMarket", "HelpHospital", "HelpStudies",
+                                 "HelpTraining", "HelpExchange"})
+            if (Scene::Get().Find(help))
+                open = open == "none" ? help : open + "+" + help;
+        shown.push_back(open);
+        test::UiDriver(app).CloseMarketHelp();
+        EXPECT_FALSE(Scene::Get().Find(open));
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("HelpOverview", "HelpMarket", "HelpHospital",
+                                            "HelpStudies", "HelpTraining", "HelpExchange", "none"));
+}
+
 } // namespace
 } // namespace lochos

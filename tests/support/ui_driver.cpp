@@ -213,8 +213,11 @@ void UiDriver::Release() {
 void UiDriver::CloseMarketHelp() {
     for (const char *help : {"HelpOverview", "HelpMarket", "HelpHospital", "HelpStudies",
                              "HelpTraining", "HelpExchange"})
-        if (const std::string done = std::string(help) + "/Done"; CanReach(done))
-            Click(done);
+        if (CanReach(std::string(help) + "/Bar")) {
+            while (CanReach(std::string(help) + "/Next"))
+                Click(std::string(help) + "/Next");
+            Click(std::string(help) + "/Done");
+        }
 }
 
 } // namespace lochos::test

@@ -27,6 +27,8 @@ struct HelpDesign {
     const char *name;
     const char *titleKey;
     std::vector<Note> notes;
+    /// The bar goes over the header, to leave the bottom of the page in sight.
+    bool barOnTop = false;
 };
 
 std::vector<HelpDesign> Designs() {
@@ -34,15 +36,24 @@ std::vector<HelpDesign> Designs() {
         {Help::OVERVIEW,
          "Overview",
          "tutorial_tip_market_overview_name",
-         {{"MarketTab", Align::Bottom, "tutorial_tip_market_zones_pages", 360, {130, 0}},
-          {"Score", Align::Bottom, "tutorial_tip_market_zones_score", 330, {-60, 0}},
-          {"MenuButtons", Align::Left, "tutorial_tip_market_zones_settings", 260, {0, -70}},
-          {"ToBattle", Align::Bottom, "tutorial_tip_market_play_page_desc", 300, {-40, 0}}}},
+         {{"Tabs", Align::Bottom, "tutorial_tip_market_zones_pages", 380},
+          {"Header/Score", Align::Bottom, "tutorial_tip_market_zones_score", 360},
+          {"MenuButtons", Align::Bottom, "tutorial_tip_market_zones_settings", 300, {-100, 0}},
+          {"ToBattle", Align::Bottom, "tutorial_tip_market_play_page_desc", 320, {-40, 0}}}},
         {Help::MARKET,
          "Market",
          "tutorial_tip_market_main_page_name",
-         {{"SquadPanel/Heading", Align::Bottom, "tutorial_tip_market_player_equipmant", 340},
-          {"GoodsPanel/Heading", Align::Bottom, "tutorial_tip_market_drag_drop", 420}}},
+         {{"SquadPanel/Worn", Align::Right, "tutorial_tip_market_player_equipmant", 320},
+          {"SquadPanel/Shelves/BackpackShelf",
+           Align::Top,
+           "tutorial_tip_market_player_inv_equipmant",
+           340,
+           {60, 0}},
+          {"GoodsPanel/Heading/Types", Align::Bottom, "tutorial_tip_market_equipmant_pages", 360},
+          {"Armoury", Align::Left, "tutorial_tip_market_drag_drop_equipmant", 340},
+          {"Stall", Align::Top, "tutorial_tip_market_consumables_market", 340},
+          {"SquadPanel/Stats", Align::Top, "tutorial_tip_market_player_stats", 380}},
+         true},
         {Help::HOSPITAL,
          "Hospital",
          "tutorial_tip_market_hospital_name",
@@ -72,17 +83,28 @@ Node *Find(const Node &screen, std::string_view path) {
 
 Node &AddHelpScreen(Node &screen, const HelpDesign &design) {
     Node &help = Stretch(AddBox(screen, std::string("Help") + design.name));
-    AddScrim(help, "Scrim", 0.6F);
+    AddScrim(help, "Scrim", 0.7F);
+    auto &pages = help.Add<HelpPages>();
     for (const Note &note : design.notes)
         if (Node *target = Find(screen, note.target))
-            tutorial::AddCallout(help, *target, note.from, Key(note.key), note.width, note.shift);
+            pages.pages.emplace_back(&tutorial::AddCallout(help, *target, note.from, Key(note.key),
+                                                           note.width, note.shift));
 
-    Node &bar = Place(AddRow(help, "Bar", 16, Align::Center), Align::Bottom, {0, 40}, {700, 56});
-    AddLabel(Sized(AddBox(bar, "TitleBox"), {260, 56}), "Title", Key(design.titleKey),
+    Node &bar = Place(AddPanel(help, "Bar"), design.barOnTop ? Align::Top : Align::Bottom,
+                      {0, design.barOnTop ? -8.0F : 22.0F}, {780, 84});
+    AsRow(bar, 16, Padding::Sides(26, 14), Align::Center);
+    AddLabel(Sized(AddBox(bar, "TitleBox"), {280, 56}), "Title", Key(design.titleKey),
              Heading().Centered().Outlined());
+    pages.counter =
+        &AddLabel(Sized(AddBox(bar, "CounterBox"), {80, 56}), "Counter", "", Number().Centered());
+    Button &next =
+        Sized(AddButton(bar, "Next", Key("next"), ButtonLook::Dark, "icons/next"), {200, 52});
+    next.OnClick.Add(&pages, &HelpPages::Next);
     Button &done =
         Sized(AddButton(bar, "Done", Key("ok"), ButtonLook::Gold, "icons/tick"), {200, 52});
     done.OnClick.Add(&help, [&help] { help.SetActive(false); });
+    pages.next = &next.GetNode();
+    pages.done = &done.GetNode();
     help.SetActive(false);
     return help;
 }

@@ -1,13 +1,17 @@
 #include "level/tutorial/tutorial_hints.h"
 
 #include "data/progress/player_progress.h"
+#include "engine/core/number_pattern.h"
 #include "engine/ui/control.h"
+#include "engine/ui/label.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/to_another_scene_button.h"
 #include "screens/inventory/drag_kinds.h"
 #include "screens/inventory/inventory_ui.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/effects/relative_animation.h"
+
+#include <algorithm>
 
 namespace lochos {
 namespace {
@@ -43,6 +47,27 @@ void StartMarketSceneTutorial::OnStart() {
             tutorial->SetActive(true);
     } else if (enableNextTutorial) {
         enableNextTutorial->SetEnabled(true);
+    }
+}
+
+void HelpPages::OnEnable() { ShowPage(0); }
+
+void HelpPages::Next() { ShowPage(_page + 1); }
+
+void HelpPages::ShowPage(int index) {
+    const int count = static_cast<int>(pages.size());
+    _page = std::clamp(index, 0, std::max(count - 1, 0));
+    for (int i = 0; i < count; ++i)
+        if (const Ref<Node> &page = pages[static_cast<std::size_t>(i)])
+            page->SetActive(i == _page);
+    const bool last = _page >= count - 1;
+    if (next)
+        next->SetActive(!last);
+    if (done)
+        done->SetActive(last);
+    if (counter) {
+        counter->GetNode().SetActive(count > 1);
+        counter->SetText(FormatNumber(_page + 1, "0") + " / " + FormatNumber(count, "0"));
     }
 }
 

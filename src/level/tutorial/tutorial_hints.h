@@ -13,6 +13,7 @@
 namespace lochos {
 
 class Button;
+class Label;
 class RelativeAnimation;
 class ToAnotherSceneButton;
 
@@ -29,6 +30,25 @@ public:
     Ref<StartMarketSceneTutorial> enableNextTutorial;
 
     void OnStart() override;
+};
+
+/// Shows the pages of a help one at a time: `next` steps on until the last, where `done` closes
+/// the help.
+class HelpPages final : public Component {
+public:
+    std::vector<Ref<Node>> pages;
+    Ref<Node> next;
+    Ref<Node> done;
+    /// Reads "2 / 4".
+    Ref<Label> counter;
+
+    void Next();
+    void OnEnable() override;
+
+private:
+    void ShowPage(int index);
+
+    int _page = 0;
 };
 
 /// Sets a hint animation over an action button of the tips panel, and lets a click on that button
