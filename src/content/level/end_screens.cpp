@@ -46,8 +46,9 @@ Node &AddResultsScreen(Node &parent) {
     results.score = &Place(AddScorePanel(screen, "Spoils", AMOUNT_WIDTH), Align::Top, {0, -112});
     results.score->isTempValues = true;
 
-    Node &finds = Place(AddPanel(screen, "Finds"), Align::Bottom, {0, 24}, {700, 0});
-    AsColumn(FitContent(finds, false, true), 8, {28, 20, 28, 20});
+    // As narrow as its words, so that it hides little of the painting on a wide screen.
+    Node &finds = Place(AddPanel(screen, "Finds"), Align::Bottom, {0, 24});
+    AsColumn(FitContent(finds), 8, {36, 20, 36, 20});
     results.textEquipmantTooltip = &AddLabel(finds, "Caption", "", Body().Sized(20).Centered());
     results.equipment = &AddAllowedEquipmentPanel(finds, "NewEquipment");
     results.equipment->tempValues = true;
