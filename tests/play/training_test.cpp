@@ -1,4 +1,5 @@
 #include "battle/layers.h"
+#include "battle/skills/arrows_valley.h"
 #include "battle/squad/squad.h"
 #include "battle/unit/unit.h"
 #include "data/progress/player_progress.h"
@@ -8,6 +9,7 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
 #include "level/flow/game_manager.h"
+#include "level/tutorial/trigger_actions.h"
 #include "level/tutorial/tutorial_panel.h"
 #include "screens/inventory/drag_kinds.h"
 #include "support/commander.h"
@@ -65,6 +67,11 @@ public:
                 throw std::runtime_error("The trainee cannot follow the order: " + order);
             known->second();
             std::ignore = _game.RunUntil([&] { return CardOpen() || gone(); }, 3);
+        }
+        if (!gone()) {
+            Node *shown = Scene::Get().Find("CurrentOrder");
+            throw std::runtime_error("Still in the level, with the order: " +
+                                     (shown ? UiDriver::TextOf(*shown) : std::string()));
         }
         _game.WaitForScene(next);
         return cards;
@@ -129,7 +136,7 @@ public:
         OrderTo(enemy->CenterSquad());
     }
     void Use(const char *action, std::string_view marker) {
-        if (Squad *enemy = Enemy(marker))
+        if (Squad *enemy = Enemy(marker); enemy && UiDriver::CanReach(action))
             _hand.Use(action, enemy->CenterSquad());
     }
     /// Presses on the nearest stray soldier, to mark him and come up to him.
@@ -300,6 +307,30 @@ void AcceptTheOffer(WholeGame &game) {
 
 const DSFlags &Flags() { return GameManager::Instance()->Progress().Flags(); }
 
+void LeaveTheMarket(WholeGame &game) {
+    game.ui.Click("ToMainMenu");
+    game.ui.ClickWhenReady("DialogButton1");
+    game.WaitForScene(SceneIndex::MAIN_MENU);
+}
+
+/// Puts `action` in place of what the orders do for `key`.
+void Instead(Orders &orders, std::string_view key, std::function<void()> action) {
+    const auto entry = std::ranges::find(orders, key, &Orders::value_type::first);
+    ASSERT_NE(entry, orders.end()) << key;
+    entry->second = std::move(action);
+}
+
+/// Runs `action` once, on the first bout of the order, before what it does as a rule.
+void First(Orders &orders, std::string_view key, std::function<void()> action) {
+    const auto entry = std::ranges::find(orders, key, &Orders::value_type::first);
+    ASSERT_NE(entry, orders.end()) << key;
+    entry->second = [rule = entry->second, action = std::move(action), done = false]() mutable {
+        if (!std::exchange(done, true))
+            action();
+        rule();
+    };
+}
+
 TEST(Training, AFirstStartTakesTheOfferAndFollowsEveryCardToTheMainMenu) {
     WholeGame game;
     AcceptTheOffer(game);
@@ -311,6 +342,105 @@ TEST(Training, AFirstStartTakesTheOfferAndFollowsEveryCardToTheMainMenu) {
     EXPECT_EQ(trainee.Follow(FieldOrders(trainee), SceneIndex::LEVEL_TUTORIAL_3), 31);
     EXPECT_EQ(trainee.Follow(LandOrders(trainee), SceneIndex::MAIN_MENU), 17);
     EXPECT_TRUE(Flags().isTutorialCompleted.Flag());
+
+    // Then the market's helps, one a visit and each once, closed by pointer as they come.
+    using Help = DSFlags::MarketHelp;
+    const std::array chain{&Help::needOverviewHelp,  &Help::needMarketPlaceHelp,
+                           &Help::needHospitalHelp,  &Help::needStudiesHelp,
+                           &Help::needTrainingwHelp, &Help::needDonateHelp};
+    for (std::size_t visit = 0; visit < chain.size(); ++visit) {
+        SCOPED_TRACE(visit);
+        game.NewGameToMarket();
+        for (std::size_t help = 0; help < chain.size(); ++help)
+            EXPECT_EQ(Flags().marketHelp.*chain[help], help > visit);
+        EXPECT_FALSE(UiDriver::CanReach("Scrim"));
+        LeaveTheMarket(game);
+    }
+}
+
+TEST(Training, AWaywardTraineeIsNeverStuckAndADeathOffersTheLevelAgain) {
+    WholeGame game;
+    UiDriver &ui = game.ui;
+    // A squad waits in the market while its commander goes back to training.
+    game.BootToMainMenu();
+    game.NewGameToMarket();
+    LeaveTheMarket(game);
+    ASSERT_FALSE(GameManager::Instance()->Progress().GetSquad().IsEmpty());
+    ui.Click("Training1");
+    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+    Trainee t(game);
+    // Ahead of every order: through the yard and the gate, with a pause on the way.
+    t.Read();
+    for (const char *place : {"FarMark", "CampGate", "Start"})
+        for (int bout = 0; bout < 12; ++bout) {
+            t.MarchTo(place);
+            game.Seconds(3);
+        }
+    ui.Click("PauseButton");
+    ui.Click("PauseMenu/Resume");
+
+    Orders yard = YardOrders(t);
+    // Spears and shields dropped again just when they are needed.
+    First(yard, "tutorial_tip_lvl1_reform_to_phalanx", [&] { t.Drop("Weapon"); });
+    First(yard, "tutorial_tip_lvl1_reform_to_shields", [&] { t.Drop("Shield"); });
+    Instead(yard, "tutorial_tip_lvl1_reform_to_shields", [&] {
+        if (!Trainee::Wears(EquipmentStats::TypeOfEquipment::SHIELD)) {
+            t.Equip("Shields", "shield_hoplon", "Shield");
+            return;
+        }
+        t.OpenBag(false);
+        t.Form(RISEDSHIELDS);
+    });
+    t.Follow(yard, SceneIndex::LEVEL_TUTORIAL_2);
+
+    // In the field: the pikemen first, the wrong squad at that time and from the front; then, in
+    // ranks and marking nobody, the squad lets the rush cut it down.
+    Orders field = FieldOrders(t);
+    First(field, "tutorial_tip_lvl2_go_to_point_1", [&] {
+        for (int bout = 0; bout < 100; ++bout) {
+            t.Read();
+            const Squad *pikes = Trainee::Enemy("Pikemen");
+            if (!pikes)
+                break;
+            const Vec2 front = pikes->CenterSquad() - Vec2{0, 8};
+            if (Distance(Trainee::Center(), front) > 12)
+                t.OrderTo(front);
+            else
+                t.Beat("Pikemen");
+            game.Seconds(3);
+        }
+        EXPECT_FALSE(Trainee::Enemy("Pikemen"));
+    });
+    bool fallen = false;
+    First(field, "tutorial_tip_lvl2_look_to_enemy_end_regroup_to_phalanx", [&] {
+        if (fallen)
+            return;
+        for (int bout = 0; bout < 100 && !UiDriver::CanReach("TryAgain"); ++bout) {
+            if (const Squad *rush = Trainee::Enemy("Rush"); rush && Squad::playerSquadInstance)
+                t.OrderTo(rush->CenterSquad() + Vec2{6, 0});
+            std::ignore = game.RunUntil([] { return UiDriver::CanReach("TryAgain"); }, 3);
+        }
+        ASSERT_TRUE(UiDriver::CanReach("TryAgain"));
+        fallen = true;
+        EXPECT_FALSE(GameManager::Instance()->Progress().GetSquad().IsEmpty())
+            << "a fall in training leaves the saved squad alone";
+        ui.Click("TryAgain");
+        ASSERT_TRUE(
+            game.RunUntil([] { return GameManager::ActiveScene() == SceneIndex::LOADING_SCREEN; }));
+        game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_2);
+        t.Read();
+    });
+    // Every pilum thrown at the empty field, before the pikemen are even in range.
+    First(field, "tutorial_tip_lvl2_shoot_pikes", [&] {
+        for (int volley = 0; volley < 10 && UiDriver::CanReach("FirstConsumable"); ++volley) {
+            t.Hand().Use("FirstConsumable", Trainee::Center() + Vec2{-15, -10});
+            game.Seconds(9);
+            t.Read();
+        }
+        EXPECT_FALSE(UiDriver::CanReach("FirstConsumable")) << "all thrown";
+    });
+    t.Follow(field, SceneIndex::LEVEL_TUTORIAL_3);
+    EXPECT_TRUE(fallen);
 }
 
 } // namespace

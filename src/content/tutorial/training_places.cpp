@@ -31,6 +31,7 @@ constexpr int FULL_STRENGTH = 30;
 /// Keeps the tables of a level's enemy squads for as long as the scene lasts.
 class FoeTables final : public Component {
 public:
+    std::unique_ptr<EnemyDesigns> designs;
     std::vector<std::unique_ptr<PostTables>> tables;
 };
 
@@ -121,8 +122,11 @@ Squad &PlacePlayer(TrainingLevel &level, const Recruitment &recruitment) {
 }
 
 Node &AddFoe(TrainingLevel &level, Node &marker, const Foe &foe, bool waiting) {
-    static const EnemyDesigns designs = LoadTuning<EnemyDesigns>("enemies");
     auto &held = level.level.root.GetOrAdd<FoeTables>();
+    // Read again for each game: its troops hold the pieces of that game's items.
+    if (!held.designs)
+        held.designs = std::make_unique<EnemyDesigns>(LoadTuning<EnemyDesigns>("enemies"));
+    const EnemyDesigns &designs = *held.designs;
     const PostDesign post{.troop = std::string(foe.troop),
                           .mode = foe.mode,
                           .defendRadius = foe.defendRadius,
