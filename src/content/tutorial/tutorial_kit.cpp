@@ -44,14 +44,15 @@ void AddCard(Node &layer, TutorialPanel &panel) {
     Node &card = Place(AddPanel(shade, "Card"), Align::Center, {0, 0}, CARD_SIZE);
     Node &heading =
         Dock(AddRow(card, "Heading", 14, Align::Center), Align::Top, 54, Padding::Sides(28, 0));
-    AddLabel(Sized(AddBox(heading, "TitleBox"), {0, 40}), "Title", Key("training"), Heading());
+    AddLabel(heading, "Title", Key("training"), Heading());
     Flexible(AddMeander(heading));
-    Node &body = Stretch(AddBox(card, "Body"), {32, 66, 32, 84});
+    Node &body = Stretch(AddBox(card, "Body"), {32, 32, 66, 84});
     panel.tipsPanel = &AddGameTipsPanel(body, Body().Sized(23).Colored(PAPER));
     panel.tipsPanel->setTipOnStart = false;
+    panel.tipsPanel->sidePadding = 24;
 
     Node &buttons =
-        Dock(AddRow(card, "Buttons", 12, Align::Center), Align::Bottom, 52, {28, 0, 28, 22});
+        Dock(AddRow(card, "Buttons", 12, Align::Center), Align::Bottom, 52, {28, 28, 0, 24});
     panel.buttonPrev = &Sized(
         AddButton(buttons, "Prev", Key("previous"), ButtonLook::Dark, "icons/back"), {190, 48});
     Node &numbers = AddRow(buttons, "Numbers", 4, Align::Center);
@@ -158,8 +159,24 @@ SOTip Card(std::string textKey, std::vector<std::string_view> pictures,
     SOTip tip;
     tip.tipText = std::move(textKey);
     tip.direction = direction;
-    for (const std::string_view key : pictures)
-        tip.images.push_back(Sprite::Find(key));
+    if (pictures.empty())
+        return tip;
+    // Black figures on a terracotta disc, as on a painted cup.
+    std::vector<std::string> keys(pictures.begin(), pictures.end());
+    tip.animatedImageOriginal = Template("CardPicture", [keys](Node &node) {
+        const float DISC = keys.size() > 1 ? 170.0F : 210.0F;
+        const float width =
+            DISC * static_cast<float>(keys.size()) + 16 * static_cast<float>(keys.size() - 1);
+        node.Add<LayoutElement>(ElementRules{.minWidth = width,
+                                             .minHeight = DISC,
+                                             .preferredWidth = width,
+                                             .preferredHeight = DISC});
+        AsRow(node, 16, {}, Align::Center);
+        for (const std::string &key : keys) {
+            Image &disc = AddIcon(node, "Disc", "skin/medallion_empty", DISC);
+            AddIcon(disc, "Figure", key, DISC * 0.5F, INK);
+        }
+    });
     return tip;
 }
 
@@ -320,13 +337,13 @@ Node &AddWorldPointer(TrainingLevel &level, Vec2 spot, float ringRadius) {
     Node &ring = pointer.AddChild("Ring");
     auto &picture = ring.Add<SpriteRenderer>(Sprite::Find("markers/hint_ring"), SortingLayer::Item);
     picture.SetColor(GLEAM);
-    // The ring is drawn one unit across.
-    ring.SetLocalScale({2 * ringRadius, 2 * ringRadius});
+    // The ring is drawn eight units across.
+    ring.SetLocalScale(Vec2{1, 1} * (ringRadius / 4));
     Node &arrow = pointer.AddChild("Arrow");
     arrow.SetLocalRotation(180);
     Node &bobbing = arrow.AddChild("Bobbing");
     bobbing.Add<SpriteRenderer>(Sprite::Find("markers/hint_arrow"), SortingLayer::Marker);
-    Bob(bobbing, 1.5F);
+    Bob(bobbing, 2);
     pointer.SetActive(false);
     return pointer;
 }

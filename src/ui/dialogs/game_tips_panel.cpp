@@ -53,7 +53,7 @@ void GameTipsPanel::Arrange(SOTip::Directions direction) const {
     rules.spacing = vertical ? 10 : 20;
     rules.expandWidth = rules.expandHeight = true;
     if (!vertical)
-        rules.padding.left = rules.padding.right = 100;
+        rules.padding.left = rules.padding.right = sidePadding;
 }
 
 } // namespace lochos

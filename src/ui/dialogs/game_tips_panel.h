@@ -20,6 +20,8 @@ public:
     Ref<LinearLayout> horisontalLayout;
     std::vector<SOTip> tips;
     bool setTipOnStart = true;
+    /// Room left and right when the pictures stand beside the text.
+    float sidePadding = 100;
 
     void SetTip(const SOTip &tip);
 
