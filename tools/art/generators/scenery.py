@@ -11,7 +11,7 @@ from landscape.svg import shadowed, sprite
 from palette import BRONZE, GLAZE, GLEAM, INK, SHADOW, TERRACOTTA, mix
 
 MORTAR = "#4A3E30"
-MARBLE = gradient("marble", "#FFFBEC", "#EFE2C2", "#B9A47C")
+MARBLE = gradient("marble", "#F4ECD6", "#E0D1AC", "#A8946C")
 FRESCO = "#A8562C"
 
 
@@ -45,11 +45,27 @@ def masonry(rng: Random) -> str:
     return body
 
 
+def broken_face(rng: Random, radius: float) -> list[tuple[float, float]]:
+    """The jagged edge where a shaft snapped."""
+    return [
+        nature.polar(0, 0, i * tau / 11, radius * rng.uniform(0.72, 1.0)) for i in range(11)
+    ]
+
+
 def column(rng: Random, height: float) -> str:
-    body = ashlar(rng, -18, -18, 36, 36, 0.05)
+    """The stump of a fluted column on its weathered plinth, snapped off so high."""
+    body = ashlar(rng, -18, -18, 36, 36, -0.02)
+    for x, y in ((-15, 14), (13, -15), (15, 12))[: rng.randint(1, 3)]:
+        chip = [(x, y), (x + rng.uniform(3, 6), y + 1), (x + 2, y + rng.uniform(3, 5))]
+        body += path(outline(chip), "#6E6250")
     body += blurred(line(f"M0 0l{height * 0.66} {height * 0.75}", SHADOW, 26, opacity=0.36), 1.5)
     body += path(nature.scallop(rng, 0, 0, 13, 16, 0), "url(#marble)", MORTAR, 1)
-    body += circle(0, 0, 9.5, "#F6EEDA", "#B9A88A", 0.7) + rect(-2, -2, 4, 4, "#8A7A58")
+    # The break is rough and duller than the polished flutes, and its far lip is in shade.
+    body += path(outline(broken_face(rng, 10.5)), "#CDBE98", "#8E7E60", 0.7)
+    body += path(outline(broken_face(rng, 6.5)), "#B3A27E")
+    body += path("M-8 -3q3 -6 9 -6", "none", "#F2E6C8", 1.2)
+    for x, y in nature.ring(rng, 0, 0, 22, 4, 0.2)[: rng.randint(2, 3)]:
+        body += line(nature.tuft(rng, x, y, rng.uniform(5, 8)), rng.choice(nature.MOSS[1:4]), 1.4)
     return MARBLE + body
 
 
