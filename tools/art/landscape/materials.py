@@ -140,8 +140,9 @@ def paving(tile: Tile, climate: Climate) -> str:
             continue
         shade = (0.75, 0.3, 0.55, 0.45)[int(min(map(abs, site)) / 20)] if shared else rng.random()
         flag = outline(_cell(site, sites, 2.4))
-        colour = mix(dark, light, shade)
-        body += line(flag, mix(joint, palette.INK, 0.2), 4.6, opacity=0.3)
+        # Kept close in tone, so that a wide pavement stays quieter than the men on it.
+        colour = mix(dark, light, 0.3 + shade * 0.55)
+        body += line(flag, mix(joint, palette.INK, 0.2), 4, opacity=0.2)
         body += path(flag, colour, mix(colour, dark, 0.6), 3) + path(flag, colour, colour, 0.8)
     body += path(tile.patches(44, 0.3, 0.5), climate.track[2], opacity=0.3)
     body += path(tile.patches(44, 0.5, 0.5, -1), climate.turf[0], opacity=0.3)
