@@ -84,8 +84,10 @@ bool Beaten(const Ref<Node> &marker, const std::string &squad) {
 
 } // namespace
 
-std::vector<Ref<Node>> PlaceBlocks(TrainingLevel &level, std::vector<std::string_view> names) {
+std::vector<Ref<Node>> PlaceBlocks(TrainingLevel &level,
+                                   const std::vector<std::string_view> &names) {
     std::vector<Ref<Node>> blocks;
+    blocks.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         blocks.emplace_back(&PlaceBlock(level.level.ground.GetNode(), GroundType::GRASSLAND,
                                         names[i], {0, static_cast<int>(i)}));

@@ -19,7 +19,8 @@ using tutorial::TrainingLevel;
 
 /// The blocks of a level, from south to north, each the block file of that name. Returns their
 /// nodes, in the same order.
-std::vector<Ref<Node>> PlaceBlocks(TrainingLevel &level, std::vector<std::string_view> names);
+std::vector<Ref<Node>> PlaceBlocks(TrainingLevel &level,
+                                   const std::vector<std::string_view> &names);
 
 /// A marker of one of those blocks, by its name in the block file. Throws when there is none.
 Node &Marker(const TrainingLevel &level, std::string_view name);
@@ -30,11 +31,11 @@ struct Recruitment {
     int men = 30;
     std::string_view weapon = "weapon_doru";
     /// Empty for none.
-    std::string_view shield = "";
-    std::string_view helmet = "";
-    std::string_view body = "";
-    std::string_view skill = "";
-    std::string_view pilums = "";
+    std::string_view shield;
+    std::string_view helmet;
+    std::string_view body;
+    std::string_view skill;
+    std::string_view pilums;
     int pilumCount = 0;
 };
 

@@ -154,7 +154,7 @@ Step Step::Append(TutorialPanel &panel, GOTriggerEvent *start) {
     return {panel, start, static_cast<int>(panel.triggerTips.size()) - 1};
 }
 
-SOTip Card(std::string textKey, std::vector<std::string_view> pictures,
+SOTip Card(std::string textKey, const std::vector<std::string_view> &pictures,
            SOTip::Directions direction) {
     SOTip tip;
     tip.tipText = std::move(textKey);
@@ -187,8 +187,8 @@ Step &Step::Show(SOTip card) {
     return *this;
 }
 
-Step &Step::Show(std::string textKey, std::vector<std::string_view> pictures) {
-    return Show(Card(std::move(textKey), std::move(pictures)));
+Step &Step::Show(std::string textKey, const std::vector<std::string_view> &pictures) {
+    return Show(Card(std::move(textKey), pictures));
 }
 
 Step &Step::On(GOTriggerEvent &trigger, TriggerType type) {

@@ -46,7 +46,7 @@ TrainingLevel BuildTrainingLevel(Node &root, SceneIndex scene);
 TutorialPanel &AddTutorialPanel(Node &parent);
 
 /// A card's text key, and its pictures by sprite key, beside the text or above it.
-SOTip Card(std::string textKey, std::vector<std::string_view> pictures = {},
+SOTip Card(std::string textKey, const std::vector<std::string_view> &pictures = {},
            SOTip::Directions direction = SOTip::Directions::HORISONTAL);
 
 /// One step of the script, by its index. Each setter returns the step.
@@ -64,7 +64,7 @@ public:
 
     /// Shows a card and pauses the game until OK.
     Step &Show(SOTip card);
-    Step &Show(std::string textKey, std::vector<std::string_view> pictures = {});
+    Step &Show(std::string textKey, const std::vector<std::string_view> &pictures = {});
     /// Runs on an event of a trigger. A used event halts the squad and, by default, removes the
     /// trigger, so give each step a trigger of its own.
     Step &On(GOTriggerEvent &trigger, TriggerType type = TriggerType::ENTER);
