@@ -121,6 +121,12 @@ TEST_P(Tour, TheMenus) {
     WaitForScene(SceneIndex::MARKET);
     Seconds(1);
     Look("market_reminders");
+
+    ui.Click("ToMainMenu");
+    Look("dialog_market_leave");
+    ui.Click("DialogButton1");
+    WaitForScene(SceneIndex::MAIN_MENU);
+    Look("main_menu_continue");
 }
 
 /// By whole level: the first is in the grassland, the fifth in the swamp.
