@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/font.h"
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
 #include "support/battle_stage.h"
@@ -165,6 +166,9 @@ TEST_F(Panel, StepsRunOnTheirEventsChainOnClosingAndWaitForThoseTheyNeed) {
     EXPECT_FALSE(game.GamePaused());
     EXPECT_EQ(panel.currentOrderText->Text(),
               TutorialPanel::ORDER_PREFIX + Text("tutorial_tip_lvl1_go_to_point"));
+    EXPECT_EQ(Font::Find("PFHellenicaSerifPro-Regular SDF", false, false),
+              Font::Find(Font::DEFAULT_FAMILY, false, false))
+        << "the order's face is our serif";
     EXPECT_TRUE(panel.currentOrderText->GetNode().IsActiveInHierarchy());
 
     early.Trigger(nullptr, TriggerType::PCLICK);

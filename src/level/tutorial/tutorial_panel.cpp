@@ -37,6 +37,8 @@ void TutorialPanel::OnStart() {
     bind(buttonPrev, &TutorialPanel::Prev);
     bind(buttonNext, &TutorialPanel::Next);
     bind(buttonOk, &TutorialPanel::Ok);
+    // Shown once there is something to look back on.
+    SetActive(buttonOpenReview, false);
 
     for (std::size_t j = 0; j < triggerTips.size(); ++j) {
         TriggerTip &step = triggerTips[j];
@@ -115,8 +117,10 @@ bool TutorialPanel::Action(const TriggerTip &ttip) {
         for (const Ref<Node> &node : ttip.toDeactivate)
             if (node)
                 node->SetActive(false);
-        if (ttip.dublicateToReview)
+        if (ttip.dublicateToReview) {
             tipsToReview.push_back(ttip);
+            SetActive(buttonOpenReview, true);
+        }
         if (Runs(ttip)) {
             Show();
             Pause(true);
