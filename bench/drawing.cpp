@@ -96,7 +96,9 @@ void Drawing(benchmark::State &state) {
     state.counters["calls"] = Renderer::Get().Stats().drawCalls;
 }
 
-BENCHMARK(Drawing)->Arg(2)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The processor time counts the driver's threads, as in Frame.
+BENCHMARK(Drawing)->Arg(2)->Arg(10)->MeasureProcessCPUTime()->UseRealTime()->Unit(
+    benchmark::kMillisecond);
 
 } // namespace
 } // namespace lochos
