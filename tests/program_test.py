@@ -79,20 +79,28 @@ class Program(ProgramCase):
         self.assert_refuses(PROGRAM, [], "display")
 
     def reach_main_menu(self, program, *options):
-        """Starts the game in another folder than its own, and picks English."""
+        """Starts the game in another folder than its own, and picks Russian."""
         game = self.spawn(program, "--user-dir", self.user_dir, *options, cwd="/",
                           stderr=subprocess.PIPE)
+        flag = []
 
         def shows_russian_flag():
-            white, blue, red = (self.pixel(777, y) for y in (358, 385, 412))
-            return min(white) > 200 and blue[2] > 2 * blue[0] and red[0] > 2 * red[2]
+            """Looks down the right half's middle for white over blue over red, 27 pixels each."""
+            column = [self.pixel(777, y) for y in range(0, 720, 3)]
+            for top in range(len(column) - 18):
+                white, blue, red = column[top], column[top + 9], column[top + 18]
+                if min(white) > 200 and blue[2] > 2 * blue[0] and red[0] > 2 * red[2]:
+                    flag[:] = [3 * top + 27]
+                    return True
+            return False
 
         def shows_moon():
             return min(self.pixel(690, 165)) > 190
 
         self.wait_until("the choice of language", shows_russian_flag)
         self.wait_until("the main menu", lambda: shows_moon() or subprocess.run(
-            ["xdotool", "mousemove", "777", "370", "click", "1"], env=self.env).returncode < 0)
+            ["xdotool", "mousemove", "777", str(flag[0]), "click", "1"],
+            env=self.env).returncode < 0)
         return game
 
     def test_draws_takes_a_click_and_saves_when_terminated(self):
