@@ -32,15 +32,44 @@ constexpr std::array<Ink, 13> INKS{{
     {Cells::WALL, 0x463C34, 0x1E261E},
 }};
 
-/// How much of the ground at a point, given in cells, is of these kinds.
-float Share(const BlockLayout &layout, std::string_view cells, Vec2 point) {
-    const Vec2i cell{static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y))};
-    const auto at = [&](int dx, int dy) {
-        return layout.Is(cell + Vec2i{dx, dy}, cells) ? 1.0F : 0.0F;
-    };
-    const Vec2 t = point - Vec2{std::floor(point.x), std::floor(point.y)};
-    return Lerp(Lerp(at(0, 0), at(1, 0), t.x), Lerp(at(0, 1), at(1, 1), t.x), t.y);
-}
+/// Which cells, and those just beyond the block, are of some kinds.
+class Mask {
+public:
+    Mask(const BlockLayout &layout, std::string_view cells) {
+        for (int y = 0; y < SIDE; ++y)
+            for (int x = 0; x < SIDE; ++x)
+                _inside[y * SIDE + x] = layout.Is({x - 1, y - 1}, cells) ? 1.0F : 0.0F;
+    }
+
+    /// How much of the ground at a point, given in cells, is of those kinds, softened over about
+    /// a cell, so that shores and the edges of woods come out round rather than stepped.
+    float Share(Vec2 point) const {
+        constexpr float REACH = 0.4F;
+        float sum = 0;
+        for (const Vec2 offset :
+             {Vec2{-REACH, -REACH}, {REACH, -REACH}, {-REACH, REACH}, {REACH, REACH}})
+            sum += Blend(point + offset);
+        return sum / 4;
+    }
+
+private:
+    static constexpr int SIDE = BlockLayout::SIZE + 2;
+
+    float At(int x, int y) const {
+        return _inside[std::clamp(y + 1, 0, SIDE - 1) * SIDE + std::clamp(x + 1, 0, SIDE - 1)];
+    }
+
+    /// Blended between the centres of the four cells around the point.
+    float Blend(Vec2 point) const {
+        const int x = static_cast<int>(std::floor(point.x));
+        const int y = static_cast<int>(std::floor(point.y));
+        const Vec2 t = point - Vec2{static_cast<float>(x), static_cast<float>(y)};
+        return Lerp(Lerp(At(x, y), At(x + 1, y), t.x), Lerp(At(x, y + 1), At(x + 1, y + 1), t.x),
+                    t.y);
+    }
+
+    std::array<float, SIDE * SIDE> _inside{};
+};
 
 Bitmap Paint(const BlockLayout &layout) {
     constexpr int SIDE = BlockLayout::SIZE * PIXELS_PER_CELL;
@@ -49,14 +78,18 @@ Bitmap Paint(const BlockLayout &layout) {
         return (static_cast<float>(pixel) + 0.5F) / PIXELS_PER_CELL - 0.5F;
     };
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255); };
+    std::vector<Mask> masks;
+    for (const Ink &ink : INKS)
+        masks.emplace_back(layout, ink.cells);
     Bitmap picture(SIDE, SIDE);
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
             Color color;
-            for (const Ink &ink : INKS) {
-                const float share = Share(layout, ink.cells, {inCells(x), inCells(y)});
+            for (std::size_t i = 0; i < INKS.size(); ++i) {
+                const Ink &ink = INKS[i];
+                const float share = masks[i].Share({inCells(x), inCells(y)});
                 color = Lerp(color, Color::Hex(grassland ? ink.onGrassland : ink.inSwamp),
-                             InverseLerp(0.35F, 0.65F, share));
+                             InverseLerp(0.4F, 0.6F, share));
             }
             picture.At(x, SIDE - 1 - y) = {byte(color.r), byte(color.g), byte(color.b), 255};
         }
