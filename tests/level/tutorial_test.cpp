@@ -308,14 +308,14 @@ TEST(MarketHelps, EachVisitShowsTheNextUnseenHelpAndTheSeventhNone) {
     for (int visit = 0; visit < 7; ++visit) {
         Scene::Get().Load(static_cast<int>(SceneIndex::MARKET));
         app.Seconds(2.2F);
-        std::string open = "none";
+        std::string open;
         for (const char *help : {"HelpOverview", "HelpMarket", "HelpHospital", "HelpStudies",
                                  "HelpTraining", "HelpExchange"})
             if (Scene::Get().Find(help))
-                open = open == "none" ? help : open + "+" + help;
-        shown.push_back(open);
+                open += open.empty() ? help : std::string("+") + help;
+        shown.push_back(open.empty() ? "none" : open);
         test::UiDriver(app).CloseMarketHelp();
-        EXPECT_FALSE(Scene::Get().Find(open));
+        EXPECT_FALSE(!open.empty() && Scene::Get().Find(open));
     }
     EXPECT_THAT(shown, testing::ElementsAre("HelpOverview", "HelpMarket", "HelpHospital",
                                             "HelpStudies", "HelpTraining", "HelpExchange", "none"));
