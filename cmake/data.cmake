@@ -25,11 +25,14 @@ lochos_font(heading-bold Vollkorn-Bold.ttf)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/assets/art/* ${PROJECT_SOURCE_DIR}/tools/art/*.py)
+# Written only when the list changes, so that a removed picture also leads to new atlases.
+list(JOIN art_sources "\n" art_list)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/art-sources.txt CONTENT "${art_list}")
 add_custom_command(
     OUTPUT ${LOCHOS_DATA_DIR}/art/atlas.json
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/art/build.py ${LOCHOS_DATA_DIR}/art
     COMMAND ${CMAKE_COMMAND} -E touch ${LOCHOS_DATA_DIR}/art/atlas.json
-    DEPENDS ${art_sources}
+    DEPENDS ${art_sources} ${PROJECT_BINARY_DIR}/art-sources.txt
     COMMENT "Rasterising and packing the art")
 
 add_custom_target(lochos-data DEPENDS ${LOCHOS_DATA_DIR}/art/atlas.json)
