@@ -212,6 +212,9 @@ TEST_P(TourLevel, TheGrasslandAndTheResults) {
     ASSERT_TRUE(RunUntil([] { return Game().GamePaused(); }));
     Seconds(2);
     Look("results");
+    ui.Click("ToMarket");
+    ASSERT_TRUE(RunUntil([] { return UiDriver::CanReach("Advert/Close"); }));
+    Look("advert");
 }
 
 TEST_P(TourLevel, TheSwampAndDeath) {

@@ -224,8 +224,9 @@ void BuildAdvert(const AdvertPage &content, Node &screen, Page &page) {
         AddLabel(header, "Reward", {}, Name()).GetNode().Add<RewardClock>(content);
     AddRoundButton(header, "Close", "icons/close").OnClick.Add(&page, &Page::Close);
 
-    Node &plate = Place(AddPanel(screen, "TipPlate", {1000, 124}), Align::Bottom, {0, 20});
-    Stretch(AddRandomTip(plate), Padding::Sides(-70, 20));
+    // Low, so that on a wide screen it leaves the ship's oars in view.
+    Node &plate = Place(AddPanel(screen, "TipPlate", {960, 100}), Align::Bottom, {0, 14});
+    Stretch(AddRandomTip(plate), Padding::Sides(-70, 10));
 }
 
 class PaintedScreens : public ServiceScreens {
