@@ -11,7 +11,8 @@ namespace lochos {
 
 namespace {
 
-constexpr float OUTLINE_ALPHA = 0.3F;
+/// Dense enough to tell the sides apart in a press, and still showing the ground.
+constexpr float OUTLINE_ALPHA = 0.657F;
 
 } // namespace
 

@@ -21,8 +21,6 @@ namespace {
 // From the ground up. The pieces of equipment follow the arms.
 enum Order { SHADOW = -3, OUTLINE, RING, LEGS, ARMS };
 
-/// One coat is too faint to tell the sides apart in a press.
-constexpr int OUTLINE_COATS = 3;
 constexpr float LOOT_RADIUS = 0.4F;
 /// Dulls a shield on the ground, which would otherwise look like a man behind it.
 constexpr Color LOOT_TINT{0.72F, 0.72F, 0.68F, 1};
@@ -68,8 +66,7 @@ void SoldierRecipe::operator()(Node &node) const {
     unit.shadow = &shadow.GetNode();
     AddMark(node, "SelectionUnit", "soldier/ring", RING).GetNode().SetActive(false);
     Node &outline = node.AddChild("Outline");
-    for (int coat = 0; coat < OUTLINE_COATS; ++coat)
-        outline.Add<PigmentRenderer>(Sprite::Find("soldier/outline"), SortingLayer::Unit, OUTLINE);
+    outline.Add<PigmentRenderer>(Sprite::Find("soldier/outline"), SortingLayer::Unit, OUTLINE);
 
     node.Add<SortingGroup>();
     node.Add<UnitAnimationController>().underlayerOutline = &outline.Add<UnitOutline>();
