@@ -2,10 +2,12 @@
 #include "battle/squad/squad.h"
 #include "battle/unit/unit.h"
 #include "data/saving/savable_player_data.h"
+#include "data/text/localization.h"
 #include "data/text/localized_strings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_rect.h"
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
 #include "services/local/achievements.h"
@@ -156,6 +158,24 @@ TEST(LevelTest, TheResultsCommitWhatTheLevelBroughtAndLeadToTheMarket) {
     EXPECT_FALSE(Game().GamePaused());
     EXPECT_EQ(Game().GetSettings().audioSettings.generalVolume.Value(), 1);
 }
+
+/// By language.
+class Results : public testing::TestWithParam<LanguageCode> {};
+
+// Found or not, the words at the bottom wrap clear of the way on, and fit.
+TEST_P(Results, TheFindsKeepClearOfTheWayOn) {
+    EmptyLevel level;
+    Game().SetLanguage(GetParam());
+    level.JumpToExit();
+    ASSERT_TRUE(level.RunUntil([] { return UiDriver::CanReach("ToMarket"); }));
+    const Rect finds = UiDriver::Find("Finds").Require<UiRect>().WorldRect();
+    const Rect wayOn = UiDriver::Find("ToMarket").Require<UiRect>().WorldRect();
+    EXPECT_FALSE(finds.Overlaps(wayOn));
+    EXPECT_THAT(UiDriver::OverflowingLabels(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelTest, Results,
+                         testing::Values(Localization::ENGLISH, Localization::RUSSIAN));
 
 /// By whether the squad has reached the exit, whose fade is then under way.
 class Death : public testing::TestWithParam<bool> {};

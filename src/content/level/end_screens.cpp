@@ -50,6 +50,8 @@ Node &AddResultsScreen(Node &parent) {
     Node &finds = Place(AddPanel(screen, "Finds"), Align::Bottom, {0, 24});
     AsColumn(FitContent(finds), 8, {36, 20, 36, 20});
     results.textEquipmantTooltip = &AddLabel(finds, "Caption", "", Body().Sized(20).Centered());
+    // A long text wraps before it reaches the way on at the bottom right.
+    results.textEquipmantTooltip->GetNode().Add<LayoutElement>(ElementRules{.maxWidth = 640});
     results.equipment = &AddAllowedEquipmentPanel(finds, "NewEquipment");
     results.equipment->tempValues = true;
 

@@ -24,6 +24,8 @@ Extent WithWishes(Extent extent, const Node &node, Axis axis) {
         extent.min = min.value_or(std::min(extent.min, extent.preferred));
         extent.preferred = std::max(extent.preferred, extent.min);
         extent.flexible = flexible.value_or(extent.flexible);
+        if (wide && rules.maxWidth)
+            extent.preferred = std::min(extent.preferred, std::max(*rules.maxWidth, extent.min));
     });
     return extent;
 }

@@ -54,6 +54,8 @@ struct ElementRules {
     std::optional<float> preferredHeight = {};
     std::optional<float> flexibleWidth = {};
     std::optional<float> flexibleHeight = {};
+    /// The most that it asks for, however much its content would like: a text wraps within it.
+    std::optional<float> maxWidth = {};
     /// The parent's layout leaves the node where its anchors put it.
     bool ignoreLayout = false;
 };
