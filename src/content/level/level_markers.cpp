@@ -85,4 +85,8 @@ void AddExitMarkers(Node &exit) {
         .SetLocalPosition({0, -4});
 }
 
+void AddMinimapSpot(Node &node) {
+    AddMinimapMark(node, "markers/minimap_dot", Color::Hex(0xFFC81E), 0.08F, /*turns=*/false);
+}
+
 } // namespace lochos

@@ -14,4 +14,7 @@ void AddPlayerMarkers(Node &squad);
 /// Flags an exit's node on the minimap.
 void AddExitMarkers(Node &exit);
 
+/// Marks a node's place on the minimap with a gold dot, for a training card to point at.
+void AddMinimapSpot(Node &node);
+
 } // namespace lochos

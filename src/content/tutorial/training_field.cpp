@@ -107,8 +107,7 @@ void BuildTrainingField(Node &root) {
     Step icons = level.AddStep()
                      .On(AddTouchTrigger(*hud.panels), TriggerType::PCLICK)
                      .Requires(openPanels)
-                     .Show("tutorial_tip_lvl2_squad_main_info_panel_icons",
-                           {"icons/attack", "icons/defence", "icons/armour"})
+                     .Show("tutorial_tip_lvl2_squad_main_info_panel_icons", {"icons/attack"})
                      .Review()
                      .Deactivate(atPanels);
     Step marking = level.AddStep()
@@ -148,11 +147,11 @@ void BuildTrainingField(Node &root) {
                        .Requires(formPhalanx)
                        .Show("tutorial_tip_lvl2_phalanx_defence", {"icons/phalanx_push"})
                        .Review();
-    Step phalanxFight = level.AddStep()
-                            .After(defence)
-                            .Show("tutorial_tip_lvl2_squad_phalanx_movement",
-                                  {"icons/formation_phalanx", "markers/direction_arrow"})
-                            .Review();
+    Step phalanxFight =
+        level.AddStep()
+            .After(defence)
+            .Show("tutorial_tip_lvl2_squad_phalanx_movement", {"icons/formation_phalanx"})
+            .Review();
     Step beatRush = level.AddStep()
                         .After(phalanxFight)
                         .Show("tutorial_tip_lvl2_destroy_enemy_on_path", {"icons/in_fight"})
@@ -171,11 +170,11 @@ void BuildTrainingField(Node &root) {
             .Show("tutorial_tip_lvl2_enemy_pilums", {"skills/arrowWalley"})
             .Review()
             .Deactivate(atSecondMark);
-    Step closeIn = level.AddStep()
-                       .After(enemyPilums)
-                       .Show("tutorial_tip_lvl2_squad_shields_movement",
-                             {"icons/formation_shields", "icons/formation_ranks"})
-                       .Review();
+    Step closeIn =
+        level.AddStep()
+            .After(enemyPilums)
+            .Show("tutorial_tip_lvl2_squad_shields_movement", {"icons/formation_shields"})
+            .Review();
     Step attack =
         level.AddStep()
             .After(closeIn)

@@ -56,12 +56,11 @@ void BuildTrainingLand(Node &root) {
     // Road
     Step welcome =
         level.AddStep().AtStart().Show("tutorial_tip_lvl3_welcome", {"icons/terrain_grass"});
-    Step ground =
-        level.AddStep()
-            .After(welcome)
-            .Show("tutorial_tip_lvl3_terrain_base", {"icons/terrain_grass", "icons/terrain_dirt"})
-            .Review()
-            .Activate(atProperties);
+    Step ground = level.AddStep()
+                      .After(welcome)
+                      .Show("tutorial_tip_lvl3_terrain_base", {"icons/terrain_grass"})
+                      .Review()
+                      .Activate(atProperties);
     Step toRoad = level.AddStep()
                       .After(ground)
                       .Show("tutorial_tip_lvl3_go_to_road", {"icons/terrain_road_rock"})
@@ -78,31 +77,28 @@ void BuildTrainingLand(Node &root) {
     // Weight
     Step weight = level.AddStep()
                       .After(onRoad)
-                      .Show("tutorial_tip_lvl3_weight_base",
-                            {"icons/weight_light", "icons/weight_very_heavy"})
+                      .Show("tutorial_tip_lvl3_weight_base", {"icons/weight"})
                       .Review()
                       .Activate(atProperties);
     Step takeHeavy = level.AddStep()
                          .After(weight)
                          .Show("tutorial_tip_lvl3_take_heavy_equipment",
-                               {"items/equipment_body_anatomic_armour",
-                                "items/equipment_helmet_corinthian_close"})
+                               {"items/equipment_body_anatomic_armour"})
                          .Order()
                          .Deactivate(atProperties)
                          .Activate(atArmour);
     GOTriggerEvent &loaded = AddEverywhere(level, "Loaded");
     AddCondition<TriggerConstraintPlayerVeryHeavyWeight>(loaded);
-    Step heavyOnRoads = level.AddStep()
-                            .On(loaded, TriggerType::STAY)
-                            .Requires(takeHeavy)
-                            .Show("tutorial_tip_lvl3_terrain_road_heavy",
-                                  {"icons/weight_very_heavy", "icons/terrain_road_rock"})
-                            .Review()
-                            .Deactivate(atArmour);
+    Step heavyOnRoads =
+        level.AddStep()
+            .On(loaded, TriggerType::STAY)
+            .Requires(takeHeavy)
+            .Show("tutorial_tip_lvl3_terrain_road_heavy", {"icons/weight_very_heavy"})
+            .Review()
+            .Deactivate(atArmour);
     Step badGround = level.AddStep()
                          .After(heavyOnRoads)
-                         .Show("tutorial_tip_lvl3_terrain_other",
-                               {"icons/terrain_dirt", "icons/terrain_water_light"})
+                         .Show("tutorial_tip_lvl3_terrain_other", {"icons/terrain_dirt"})
                          .Review();
 
     // A fight beyond the bog

@@ -5,6 +5,7 @@
 #include "battle/items/equipment.h"
 #include "battle/items/equipment_stack.h"
 #include "battle/layers.h"
+#include "battle/orders/camera_controller.h"
 #include "battle/skills/executable.h"
 #include "battle/skills/executable_stacks.h"
 #include "battle/squad/squad.h"
@@ -105,6 +106,8 @@ Squad &PlacePlayer(TrainingLevel &level, const Recruitment &recruitment) {
     const Node &start = Marker(level, "Start");
     Node &node = PlaceSquad(BattleTemplates::PLAYER_SQUAD, &level.level.root, start.Position(),
                             start.Rotation());
+    // The view opens on the squad, not on its way there.
+    level.level.camera.GetNode().SetPosition(start.Position());
     auto &squad = node.Require<Squad>();
     squad.fullSquadUnitCount = recruitment.men;
     node.Add<ComesUnderStrength>();

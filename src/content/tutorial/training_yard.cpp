@@ -1,4 +1,5 @@
 #include "battle/squad/squad.h"
+#include "content/level/level_markers.h"
 #include "content/tutorial/training_levels.h"
 #include "content/tutorial/training_places.h"
 
@@ -35,6 +36,10 @@ void BuildTrainingYard(Node &root) {
 
     Node &atFirstMark = AddWorldPointer(level, firstMark.Position());
     Node &atFarMark = AddWorldPointer(level, farMark.Position());
+    Node &farMarkOnMap = level.world.AddChild("FarMarkOnMap");
+    farMarkOnMap.SetPosition(farMark.Position());
+    AddMinimapSpot(farMarkOnMap);
+    farMarkOnMap.SetActive(false);
     Node &atSpears = AddWorldPointer(level, spears.Position(), 4);
     Node &atShields = AddWorldPointer(level, shields.Position(), 4);
     Node &atGate = AddWorldPointer(level, campGate.Position(), 8);
@@ -58,7 +63,7 @@ void BuildTrainingYard(Node &root) {
         level.AddStep().AtStart().Show("tutorial_tip_lvl1_tutorial_welcome", {"icons/squad"});
     Step basic = level.AddStep()
                      .After(welcome)
-                     .Show("tutorial_tip_lvl1_basic", {"markers/order_target", "icons/zoom_in"})
+                     .Show("tutorial_tip_lvl1_basic", {"markers/order_target"})
                      .Review()
                      .Activate(*hud.zoom)
                      .Activate(atZoom);
@@ -88,9 +93,10 @@ void BuildTrainingYard(Node &root) {
                           .Review();
     Step openMinimap = level.AddStep()
                            .After(minimapUse)
-                           .Show("tutorial_tip_lvl1_open_minimap", {"markers/minimap_squad"})
+                           .Show("tutorial_tip_lvl1_open_minimap", {"markers/minimap_dot"})
                            .Order()
-                           .Activate(atFarMark);
+                           .Activate(atFarMark)
+                           .Activate(farMarkOnMap);
     Step dropped =
         level.AddStep()
             .On(AddRoundArea(level, "AtFarMark", farMark.Position(), 9), TriggerType::STAY)
@@ -147,14 +153,14 @@ void BuildTrainingYard(Node &root) {
     shut.shown = false;
 
     // Formations
-    Step dependence = level.AddStep()
-                          .On(bagShut, TriggerType::STAY)
-                          .Requires(closeBag)
-                          .Show("tutorial_tip_lvl1_other_formations_dependedn",
-                                {"icons/formation_phalanx", "icons/formation_shields"})
-                          .Review()
-                          .Deactivate(atBag)
-                          .Activate(*hud.formation);
+    Step dependence =
+        level.AddStep()
+            .On(bagShut, TriggerType::STAY)
+            .Requires(closeBag)
+            .Show("tutorial_tip_lvl1_other_formations_dependedn", {"icons/formation_phalanx"})
+            .Review()
+            .Deactivate(atBag)
+            .Activate(*hud.formation);
     Step reform = level.AddStep()
                       .After(dependence)
                       .Show("tutorial_tip_lvl1_how_to_reform_squad", {"icons/formation_ranks"})
@@ -216,8 +222,7 @@ void BuildTrainingYard(Node &root) {
     // What bears on the squad
     Step properties = level.AddStep()
                           .After(ranksInfo)
-                          .Show("tutorial_tip_lvl1_squad_modifyer_panel",
-                                {"icons/modifier_up", "icons/modifier_down"})
+                          .Show("tutorial_tip_lvl1_squad_modifyer_panel", {"icons/modifier_up"})
                           .Review()
                           .Activate(*hud.properties);
     Step openProperty = level.AddStep()
@@ -254,8 +259,7 @@ void BuildTrainingYard(Node &root) {
             .Deactivate(atGate);
     Step arrows = level.AddStep()
                       .After(stakes)
-                      .Show("tutorial_tip_lvl1_how_to_block_arrows",
-                            {"icons/arrows", "icons/formation_shields"})
+                      .Show("tutorial_tip_lvl1_how_to_block_arrows", {"icons/arrows"})
                       .Review();
     Step toExit = level.AddStep()
                       .After(arrows)
