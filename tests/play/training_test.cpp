@@ -56,6 +56,17 @@ public:
         int cards = 0;
         for (int bout = 0; bout < 600 && !gone(); ++bout) {
             cards += Read();
+            if (gone())
+                continue;
+            if (!Squad::playerSquadInstance) {
+                // Fallen: the level is offered again.
+                _game.ui.ClickWhenReady("TryAgain");
+                if (!_game.RunUntil([&] { return gone(); }))
+                    throw std::runtime_error("Try again led nowhere");
+                _game.WaitForScene(level);
+                ++falls;
+                continue;
+            }
             const Node *shown = Scene::Get().Find("CurrentOrder");
             if (gone() || !shown || !shown->IsActiveInHierarchy())
                 continue;
@@ -175,6 +186,8 @@ public:
     }
 
     WholeGame &Game() { return _game; }
+    /// How often the squad has fallen in Follow.
+    int falls = 0;
     Commander &Hand() { return _hand; }
 
 private:
@@ -342,6 +355,7 @@ TEST(Training, AFirstStartTakesTheOfferAndFollowsEveryCardToTheMainMenu) {
     EXPECT_EQ(trainee.Follow(FieldOrders(trainee), SceneIndex::LEVEL_TUTORIAL_3), 31);
     EXPECT_EQ(trainee.Follow(LandOrders(trainee), SceneIndex::MAIN_MENU), 17);
     EXPECT_TRUE(Flags().isTutorialCompleted.Flag());
+    EXPECT_EQ(trainee.falls, 0) << "whoever does as the cards say comes through";
 
     // Then the market's helps, one a visit and each once, closed by pointer as they come.
     using Help = DSFlags::MarketHelp;
@@ -393,42 +407,46 @@ TEST(Training, AWaywardTraineeIsNeverStuckAndADeathOffersTheLevelAgain) {
     });
     t.Follow(yard, SceneIndex::LEVEL_TUTORIAL_2);
 
-    // In the field: the pikemen first, the wrong squad at that time and from the front; then, in
-    // ranks and marking nobody, the squad lets the rush cut it down.
+    // In the field: straight to the pikemen, marking nobody, so that the men stand and fall; then,
+    // with the level begun again, the pikemen first, who are the wrong squad at that time.
     Orders field = FieldOrders(t);
-    First(field, "tutorial_tip_lvl2_go_to_point_1", [&] {
-        for (int bout = 0; bout < 100; ++bout) {
-            t.Read();
-            const Squad *pikes = Trainee::Enemy("Pikemen");
-            if (!pikes)
-                break;
-            const Vec2 front = pikes->CenterSquad() - Vec2{0, 8};
-            if (Distance(Trainee::Center(), front) > 12)
-                t.OrderTo(front);
-            else
-                t.Beat("Pikemen");
-            game.Seconds(3);
-        }
-        EXPECT_FALSE(Trainee::Enemy("Pikemen"));
-    });
+    int starts = 0;
     bool fallen = false;
-    First(field, "tutorial_tip_lvl2_look_to_enemy_end_regroup_to_phalanx", [&] {
-        if (fallen)
+    Instead(field, "tutorial_tip_lvl2_go_to_point_1", [&] {
+        if (starts++ == 0) {
+            for (int bout = 0; bout < 200 && !UiDriver::CanReach("TryAgain"); ++bout) {
+                t.Read();
+                const Squad *pikes = Trainee::Enemy("Pikemen");
+                if (pikes && Squad::playerSquadInstance)
+                    t.OrderTo(pikes->CenterSquad() - Vec2{0, 4.5F});
+                std::ignore = game.RunUntil([] { return UiDriver::CanReach("TryAgain"); }, 3);
+            }
+            ASSERT_TRUE(UiDriver::CanReach("TryAgain"));
+            fallen = true;
+            EXPECT_FALSE(GameManager::Instance()->Progress().GetSquad().IsEmpty())
+                << "a fall in training leaves the saved squad alone";
+            ui.Click("TryAgain");
+            ASSERT_TRUE(game.RunUntil(
+                [] { return GameManager::ActiveScene() == SceneIndex::LOADING_SCREEN; }));
+            game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_2);
             return;
-        for (int bout = 0; bout < 100 && !UiDriver::CanReach("TryAgain"); ++bout) {
-            if (const Squad *rush = Trainee::Enemy("Rush"); rush && Squad::playerSquadInstance)
-                t.OrderTo(rush->CenterSquad() + Vec2{6, 0});
-            std::ignore = game.RunUntil([] { return UiDriver::CanReach("TryAgain"); }, 3);
         }
-        ASSERT_TRUE(UiDriver::CanReach("TryAgain"));
-        fallen = true;
-        EXPECT_FALSE(GameManager::Instance()->Progress().GetSquad().IsEmpty())
-            << "a fall in training leaves the saved squad alone";
-        ui.Click("TryAgain");
-        ASSERT_TRUE(
-            game.RunUntil([] { return GameManager::ActiveScene() == SceneIndex::LOADING_SCREEN; }));
-        game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_2);
-        t.Read();
+        if (starts == 2) {
+            for (int bout = 0; bout < 100; ++bout) {
+                t.Read();
+                const Squad *pikes = Trainee::Enemy("Pikemen");
+                if (!pikes)
+                    break;
+                const Vec2 front = pikes->CenterSquad() - Vec2{0, 8};
+                if (Distance(Trainee::Center(), front) > 12)
+                    t.OrderTo(front);
+                else
+                    t.Beat("Pikemen");
+                game.Seconds(3);
+            }
+            EXPECT_FALSE(Trainee::Enemy("Pikemen"));
+        }
+        t.MarchTo("FirstMark");
     });
     // Every pilum thrown at the empty field, before the pikemen are even in range.
     First(field, "tutorial_tip_lvl2_shoot_pikes", [&] {

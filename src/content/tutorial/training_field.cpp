@@ -64,16 +64,16 @@ void BuildTrainingField(Node &root) {
     Node &strays = AddStrays(level, Marker(level, "Recruits"), 6);
     const Vec2 straysAt = strays.Position();
 
-    Node &atFirstMark = AddWorldPointer(level, firstMark.Position());
-    Node &atRabble = AddWorldPointer(level, rabbleAt, 8);
-    Node &atAfterFight = AddWorldPointer(level, afterFight.Position());
-    Node &atSecondMark = AddWorldPointer(level, secondMark.Position());
-    Node &atShields = AddWorldPointer(level, shields.Position(), 4);
-    Node &atRegroup = AddWorldPointer(level, regroup.Position());
-    Node &atThirdMark = AddWorldPointer(level, thirdMark.Position());
-    Node &atPikemen = AddWorldPointer(level, pikemenAt, 9);
-    Node &atStrays = AddWorldPointer(level, straysAt + Vec2{2.5F, 2.5F}, 5);
-    Node &atExit = AddWorldPointer(level, exit.Position());
+    Node &atFirstMark = AddMark(level, firstMark.Position());
+    Node &atRabble = AddMark(level, rabbleAt, 8);
+    Node &atAfterFight = AddMark(level, afterFight.Position());
+    Node &atSecondMark = AddMark(level, secondMark.Position());
+    Node &atShields = AddMark(level, shields.Position(), 4);
+    Node &atRegroup = AddMark(level, regroup.Position());
+    Node &atThirdMark = AddMark(level, thirdMark.Position());
+    Node &atPikemen = AddMark(level, pikemenAt, 9);
+    Node &atStrays = AddMark(level, straysAt + Vec2{2.5F, 2.5F}, 5);
+    Node &atExit = AddMark(level, exit.Position());
     Node &atPanels = AddPointer(level, *hud.panels, Align::Bottom);
     Node &atPilums = AddPointer(level, pilums, Align::Top);
     Node &atCharge = AddPointer(level, charge, Align::Top);

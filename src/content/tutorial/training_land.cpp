@@ -38,14 +38,14 @@ void BuildTrainingLand(Node &root) {
     const Vec2 straysAt = strays.Position();
 
     Node &atProperties = AddPointer(level, *hud.properties, Align::Bottom);
-    Node &atRoad = AddWorldPointer(level, road.Position());
-    Node &atArmour = AddWorldPointer(level, armour.Position(), 4);
-    Node &atEnemyMark = AddWorldPointer(level, enemyMark.Position());
-    Node &atEnemy = AddWorldPointer(level, enemyAt, 8);
-    Node &atStrays = AddWorldPointer(level, straysAt + Vec2{2.5F, 2.5F}, 5);
-    Node &atForest = AddWorldPointer(level, forestEdge.Position());
-    Node &atHidden = AddWorldPointer(level, hiddenAt, 8);
-    Node &atExit = AddWorldPointer(level, exit.Position());
+    Node &atRoad = AddMark(level, road.Position());
+    Node &atArmour = AddMark(level, armour.Position(), 4);
+    Node &atEnemyMark = AddMark(level, enemyMark.Position());
+    Node &atEnemy = AddMark(level, enemyAt, 8);
+    Node &atStrays = AddMark(level, straysAt + Vec2{2.5F, 2.5F}, 5);
+    Node &atForest = AddMark(level, forestEdge.Position());
+    Node &atHidden = AddMark(level, hiddenAt, 8);
+    Node &atExit = AddMark(level, exit.Position());
 
     const auto beaten = [&level](Node &marker, const std::string &name) -> GOTriggerEvent & {
         GOTriggerEvent &trigger = AddEverywhere(level, name);

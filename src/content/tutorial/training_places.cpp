@@ -166,6 +166,12 @@ void LayEquipment(Node &marker, std::string_view piece, int count) {
     heap.count = count;
 }
 
+Node &AddMark(TrainingLevel &level, Vec2 spot, float ringRadius) {
+    Node &pointer = tutorial::AddWorldPointer(level, spot, ringRadius);
+    AddMinimapSpot(pointer);
+    return pointer;
+}
+
 void AddGate(Node &marker) {
     marker.Add<SpriteRenderer>(Sprite::Find("scenery/exit"), SortingLayer::Terrain, 0);
     AddExitMarkers(marker);

@@ -63,6 +63,10 @@ Node &AddStrays(TrainingLevel &level, Node &marker, int count);
 /// A heap of equipment on the ground at the marker: enough for the whole squad, and some over.
 void LayEquipment(Node &marker, std::string_view piece, int count = 32);
 
+/// A ring and an arrow on the ground, and a gold dot on the minimap, for a step to Activate: the
+/// spot to march to or the squad to beat, which may lie beyond the view.
+Node &AddMark(TrainingLevel &level, Vec2 spot, float ringRadius = 6);
+
 /// The gate of a level's end: the exit's picture and its flag on the minimap.
 void AddGate(Node &marker);
 

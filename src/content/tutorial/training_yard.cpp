@@ -1,5 +1,4 @@
 #include "battle/squad/squad.h"
-#include "content/level/level_markers.h"
 #include "content/tutorial/training_levels.h"
 #include "content/tutorial/training_places.h"
 
@@ -34,16 +33,12 @@ void BuildTrainingYard(Node &root) {
     AddGate(exit);
     AddArrowTrap(level, "Archers", trap.Position(), {90, 18});
 
-    Node &atFirstMark = AddWorldPointer(level, firstMark.Position());
-    Node &atFarMark = AddWorldPointer(level, farMark.Position());
-    Node &farMarkOnMap = level.world.AddChild("FarMarkOnMap");
-    farMarkOnMap.SetPosition(farMark.Position());
-    AddMinimapSpot(farMarkOnMap);
-    farMarkOnMap.SetActive(false);
-    Node &atSpears = AddWorldPointer(level, spears.Position(), 4);
-    Node &atShields = AddWorldPointer(level, shields.Position(), 4);
-    Node &atGate = AddWorldPointer(level, campGate.Position(), 8);
-    Node &atExit = AddWorldPointer(level, exit.Position());
+    Node &atFirstMark = AddMark(level, firstMark.Position());
+    Node &atFarMark = AddMark(level, farMark.Position());
+    Node &atSpears = AddMark(level, spears.Position(), 4);
+    Node &atShields = AddMark(level, shields.Position(), 4);
+    Node &atGate = AddMark(level, campGate.Position(), 8);
+    Node &atExit = AddMark(level, exit.Position());
     Node &atZoom = AddPointer(level, *hud.zoom, Align::Left);
     Node &atMinimap = AddPointer(level, minimap, Align::Left);
     Node &atBag = AddPointer(level, bag, Align::Bottom);
@@ -95,8 +90,7 @@ void BuildTrainingYard(Node &root) {
                            .After(minimapUse)
                            .Show("tutorial_tip_lvl1_open_minimap", {"markers/minimap_dot"})
                            .Order()
-                           .Activate(atFarMark)
-                           .Activate(farMarkOnMap);
+                           .Activate(atFarMark);
     Step dropped =
         level.AddStep()
             .On(AddRoundArea(level, "AtFarMark", farMark.Position(), 9), TriggerType::STAY)
