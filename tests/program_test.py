@@ -2,7 +2,8 @@
 """Starts the real program as a player would.
 
 Usage: program_test.py PATH/TO/lochos [TEST...]
-LOCHOS_KILLS says how often the game is killed while it saves.
+LOCHOS_KILLS says how often the game is killed while it saves, and LOCHOS_LOADS how many levels
+LevelLoads loads in one run.
 """
 
 import collections
@@ -266,6 +267,36 @@ class SavesSignedIn(Saves):
     OPTIONS = ()
     RECORD = "services/saved-games/PlayerProgress"
     CHANGES_IN_A_QUIT = 20
+
+
+class LevelLoads(ProgramCase):
+    """Level after level in one run, in a window of 1280 by 720, by lochos-level-loads beside the
+    game. The process stays below its bound while it plays, and once the first round of the
+    campaign's levels has been loaded, the heap no longer grows."""
+
+    MOST_MEGABYTES = 400
+    # What the heap may gain in the later rounds, from the variety of what the levels hold.
+    HEAP_SLACK_MEGABYTES = 4
+
+    def test_memory_levels_off(self):
+        self.start_display()
+        loads = int(os.environ.get("LOCHOS_LOADS", 16))
+        program = Path(PROGRAM).with_name("lochos-level-loads")
+        run = subprocess.run([program, f"--loads={loads}", "--seconds=2"], env=self.env,
+                             capture_output=True, text=True, timeout=PATIENCE * (loads + 2))
+        self.assertEqual(run.returncode, 0, run.stderr)
+        steps = [json.loads(line) for line in run.stdout.splitlines()]
+        self.assertEqual(len(steps), loads + 1, run.stdout)
+        held = [step["megabytes"] for step in steps]
+        heap = [step["heap"] for step in steps]
+        print(f"\n{type(self).__name__}: megabytes held in each level {held[1:]}, in the heap "
+              f"after it {heap[1:]}", file=sys.stderr)
+        self.assertLess(max(held), self.MOST_MEGABYTES)
+        levels = [step.get("level", 0) for step in steps]
+        round_end = next((i - 1 for i in range(2, len(levels)) if levels[i] < levels[i - 1]),
+                         loads)
+        self.assertLessEqual(max(heap[round_end:]) - heap[round_end], self.HEAP_SLACK_MEGABYTES,
+                             f"the heap grows on after load {round_end}: {heap[round_end:]}")
 
 
 if __name__ == "__main__":
