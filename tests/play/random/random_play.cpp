@@ -7,6 +7,7 @@
 #include "engine/storage/enum_names.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/ui_rect.h"
 #include "level/flow/game_manager.h"
 #include "support/whole_game.h"
 
@@ -109,8 +110,9 @@ private:
         std::vector<Node *> nodes;
         for (PointerTarget *target : Scene::Get().FindComponents<PointerTarget>()) {
             const auto &component = dynamic_cast<const Component &>(*target);
-            if (component.IsActiveAndEnabled() && LeadsOn(*target) &&
-                std::ranges::find(nodes, &component.GetNode()) == nodes.end() &&
+            // Things in the world are reached by the presses at any point.
+            if (component.IsActiveAndEnabled() && component.GetNode().Get<UiRect>() &&
+                LeadsOn(*target) && std::ranges::find(nodes, &component.GetNode()) == nodes.end() &&
                 std::ranges::find(_options.avoided, component.GetNode().Name()) ==
                     _options.avoided.end())
                 nodes.push_back(&component.GetNode());
