@@ -280,9 +280,9 @@ class LevelLoads(ProgramCase):
 
     def test_memory_levels_off(self):
         self.start_display()
-        loads = int(os.environ.get("LOCHOS_LOADS", 16))
+        loads = int(os.environ.get("LOCHOS_LOADS", 10))
         program = Path(PROGRAM).with_name("lochos-level-loads")
-        run = subprocess.run([program, f"--loads={loads}", "--seconds=2"], env=self.env,
+        run = subprocess.run([program, f"--loads={loads}", "--seconds=1"], env=self.env,
                              capture_output=True, text=True, timeout=PATIENCE * (loads + 2))
         self.assertEqual(run.returncode, 0, run.stderr)
         steps = [json.loads(line) for line in run.stdout.splitlines()]

@@ -9,6 +9,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/ui_rect.h"
 #include "level/flow/game_manager.h"
+#include "level/flow/level_info.h"
 #include "support/whole_game.h"
 
 #include <fmt/core.h>
@@ -226,6 +227,7 @@ private:
             Input::Post(TextInput{text});
         } else if (roll < 81 && _random.Range(0, 4) == 0) {
             Restart(_random.Range(0, 2) == 0);
+        } else if (roll < 83 && TakeShortCut()) {
         } else {
             // A fight is worth watching for longer than a menu.
             const bool fighting = GameManager::Instance() && IsBattle(GameManager::ActiveScene());
@@ -233,6 +235,32 @@ private:
             Note(fmt::format("wait {} frames", frames));
             Run(frames);
         }
+    }
+
+    /// Goes where a player gets only by playing well: into a lesson before the one ahead of it is
+    /// done, or from the market into a later level of the campaign.
+    bool TakeShortCut() {
+        if (!GameManager::Instance())
+            return false;
+        GameManager &game = *GameManager::Instance();
+        if (GameManager::ActiveScene() == SceneIndex::MAIN_MENU) {
+            const auto lesson = static_cast<SceneIndex>(
+                static_cast<int>(SceneIndex::LEVEL_TUTORIAL_1) + _random.Range(0, 3));
+            Note(fmt::format("short cut to {}", NameOf(lesson)));
+            game.LoadTutorialLevel(lesson);
+            return true;
+        }
+        if (GameManager::ActiveScene() == SceneIndex::MARKET && UiDriver::CanReach("ToBattle")) {
+            LevelInfo &level = game.CurrentLevel();
+            level.Reset();
+            const int before = _random.Range(0, level.maxWholeLevel);
+            for (int i = 0; i < before; ++i)
+                level.NextLevel();
+            Note(fmt::format("short cut to level {}", before + 1));
+            _game->ui.Click("ToBattle");
+            return true;
+        }
+        return false;
     }
 
     void Resize() {
