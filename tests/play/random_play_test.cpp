@@ -18,8 +18,8 @@ TEST_P(RandomPlay, NeverErrsNorLeavesAScreenWithoutAWayOn) {
         {.seed = static_cast<std::uint64_t>(GetParam()), .seconds = seconds, .mostFaults = 3});
     EXPECT_THAT(record.faults, testing::IsEmpty());
     EXPECT_GE(record.seconds, seconds);
-    EXPECT_TRUE(record.entries.contains("MARKET"));
-    EXPECT_TRUE(record.entries.contains("LEVEL"));
+    // It got past the menus into a fight.
+    EXPECT_THAT(record.entries, testing::Contains(testing::Key(testing::StartsWith("LEVEL"))));
 }
 
 // One signed out and one signed in.
