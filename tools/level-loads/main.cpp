@@ -56,7 +56,8 @@ int main(int argc, char **argv) {
             game.NewGameToMarket();
             std::cout << fmt::format(R"({{"load": 0, "megabytes": {:.1f}, "heap": {:.1f}}})",
                                      ResidentMegabytes(), HeapMegabytes())
-                      << std::endl;
+                      << '\n'
+                      << std::flush;
             for (int load = 1; load <= loads; ++load) {
                 const auto start = std::chrono::steady_clock::now();
                 // The button goes to the level after the current one.
@@ -75,7 +76,8 @@ int main(int argc, char **argv) {
                 std::cout << fmt::format(R"({{"load": {}, "level": {}, "megabytes": {:.1f}, )"
                                          R"("heap": {:.1f}, "seconds": {:.1f}}})",
                                          load, played, held, HeapMegabytes(), took.count())
-                          << std::endl;
+                          << '\n'
+                          << std::flush;
             }
         } catch (const std::exception &error) {
             errors.emplace_back(error.what());

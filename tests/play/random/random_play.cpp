@@ -143,9 +143,11 @@ private:
                 static_cast<float>(1 + (found == _record.pressed.end() ? 0 : found->second)));
         }
         float pick = _random.Range(0.0F, sum);
-        for (std::size_t i = 0; i < weights.size(); ++i)
-            if ((pick -= weights[i]) <= 0)
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            pick -= weights[i];
+            if (pick <= 0)
                 return i;
+        }
         return weights.size() - 1;
     }
 
