@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace lochos {
 namespace {
 
@@ -165,6 +167,7 @@ TEST_F(Items, ASkillStackJoinsTheSkillsDescriptionToItsStats) {
     EXPECT_TRUE(description.icon);
 }
 
+// The others say that they are worth nothing.
 TEST_F(Items, OnlyFullOrGoldenStacksOfConsumablesHaveAPrice) {
     struct Row {
         const char *name;
@@ -174,11 +177,15 @@ TEST_F(Items, OnlyFullOrGoldenStacksOfConsumablesHaveAPrice) {
     for (const Row &row : {Row{"darts", 30, 3, 100}, Row{"darts", 29, {}, {}},
                            Row{"gilded_darts", 8, 12, 100}, Row{"gilded_darts", 0, {}, 100}}) {
         Consumable &item = Item::Load<Consumable>(row.name);
-        const auto cost = ConsumableStack(&item, item.DefaultStats(), row.count)
-                              .GetDescription()
-                              .cost.value_or(Description::CostInfo{});
+        const Description description =
+            ConsumableStack(&item, item.DefaultStats(), row.count).GetDescription();
+        const auto cost = description.cost.value_or(Description::CostInfo{});
         EXPECT_EQ(cost.costPerOne, row.perOne) << row.name << row.count;
         EXPECT_EQ(cost.costAll, row.all) << row.name << row.count;
+        const bool warned = std::ranges::any_of(description.constraints, [](const auto &line) {
+            return line.description == Texts::opened_stack_worthless();
+        });
+        EXPECT_EQ(warned, !row.all) << row.name << row.count;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/skills/executable_stacks.h"
 
 #include "data/text/extensions.h"
+#include "data/text/localized_strings.h"
 #include "engine/storage/fields.h"
 
 #include <algorithm>
@@ -135,6 +136,10 @@ Description ConsumableStack::GetDescription() const {
     if (numbers.cost && (!opened || currency == Currency::GOLD)) {
         description.cost = Completed(*numbers.cost, _count);
         description.cost->costCurrency = currency;
+    } else if (numbers.cost) {
+        // Else a player sells it back and wonders where the money went.
+        description.constraints.push_back(
+            {LocalizedStrings::attention(), LocalizedStrings::opened_stack_worthless(), false});
     }
     return description;
 }
