@@ -1,5 +1,6 @@
 #include "content/tutorial/training_levels.h"
 #include "content/tutorial/training_places.h"
+#include "ui/hud/squad_info_panel.h"
 
 namespace lochos {
 namespace {
@@ -32,6 +33,8 @@ void BuildTrainingField(Node &root) {
                         .pilums = "pilums",
                         .pilumCount = 48});
 
+    // The panels over the squads are off until the lesson of their button turns them on.
+    root.AddChild("PanelsOff").Add<CloseSquadPanelsOnAwake>();
     const Hud &hud = level.level.controls;
     Node &charge = *hud.actions[0];
     Node &pilums = *hud.actions[2];
