@@ -79,6 +79,7 @@ Bitmap Paint(const BlockLayout &layout) {
     };
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255); };
     std::vector<Mask> masks;
+    masks.reserve(INKS.size());
     for (const Ink &ink : INKS)
         masks.emplace_back(layout, ink.cells);
     Bitmap picture(SIDE, SIDE);
