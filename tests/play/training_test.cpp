@@ -81,16 +81,29 @@ public:
         }
         if (!gone()) {
             Node *shown = Scene::Get().Find("CurrentOrder");
-            throw std::runtime_error("Still in the level, with the order: " +
-                                     (shown ? UiDriver::TextOf(*shown) : std::string()));
+            int strays = 0;
+            for (const Unit *unit : Scene::Get().FindComponents<Unit>())
+                strays += unit->GetNode().GetLayer() == Layers::NEUTRAL;
+            const Squad *squad = Squad::playerSquadInstance;
+            throw std::runtime_error(fmt::format("Still in the level, with {} strays about, {} "
+                                                 "men, {} in a fight, and the order: {}",
+                                                 strays, squad ? squad->UnitCount() : 0,
+                                                 squad && squad->InFight() ? "" : "not",
+                                                 shown ? UiDriver::TextOf(*shown) : std::string()));
         }
         _game.WaitForScene(next);
         return cards;
     }
 
-    /// Presses the spot if it is in view, and else the ground on the way to it.
+    /// Presses the spot if it is in view, else on the minimap, and before the minimap is shown the
+    /// ground on the way to it.
     void OrderTo(Vec2 spot) {
         const Camera &camera = *Camera::Main();
+        const Node *there = Canvas::HitTest(camera.WorldToScreenPoint(spot));
+        if ((!there || there->Name() != "PlaySurface") && UiDriver::CanReach("Minimap")) {
+            _game.ui.ClickAt(MinimapPointOf(spot));
+            return;
+        }
         const Vec2 middle = Screen::Size() / 2;
         const Vec2 offset = camera.WorldToScreenPoint(spot) - middle;
         Vec2 point = middle + offset;
@@ -290,7 +303,7 @@ Orders FieldOrders(Trainee &t) {
 
 Orders LandOrders(Trainee &t) {
     return {
-        {"tutorial_tip_lvl3_go_to_road", [&] { t.MarchTo("Road"); }},
+        {"tutorial_tip_lvl3_go_to_road", [&] { t.MarchTo("RoadMark"); }},
         {"tutorial_tip_lvl3_take_heavy_equipment",
          [&] {
              if (!Trainee::Wears(EquipmentStats::TypeOfEquipment::BODY))

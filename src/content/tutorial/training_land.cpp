@@ -19,7 +19,7 @@ void BuildTrainingLand(Node &root) {
     for (const Ref<Node> &action : hud.actions)
         action->SetActive(false);
 
-    const Node &road = Marker(level, "Road");
+    const Node &road = Marker(level, "RoadMark");
     Node &armour = Marker(level, "Armour");
     const Node &enemyMark = Marker(level, "EnemyMark");
     const Node &forestEdge = Marker(level, "ForestEdge");
