@@ -239,6 +239,26 @@ TEST(HudTest, APlateStaysInViewInACornerOfTheMaze) {
     }
 }
 
+// An enemy just above or below the squad, in front of it or on its heels: the two plates stand
+// apart, not both in the gap between the squads.
+TEST(HudTest, TwoPlatesKeepApartWhenOneSquadFollowsTheOther) {
+    for (const float dy : {-6.0F, 6.0F}) {
+        Field field;
+        // Facing up the screen, its own plate is below it.
+        Player().PositionsTransform().SetRotation(0);
+        Player().ResetUnitPositions();
+        const Vec2 at = Player().CenterSquad() + Vec2{0, dy};
+        auto &enemy = PlaceSquad(BattleTemplates::ENEMY_SQUAD, nullptr, at).Require<Squad>();
+        field.Seconds(1);
+        const auto plateOf = [](const Squad &squad) {
+            return squad.GetNode().FindDescendant("Plate")->Require<UiRect>().WorldRect();
+        };
+        ASSERT_TRUE(PanelOf(enemy).IsVisible());
+        ASSERT_GT(Player().Direction().y, 0.6F);
+        EXPECT_FALSE(plateOf(Player()).Overlaps(plateOf(enemy))) << dy;
+    }
+}
+
 TEST(HudTest, HealthStaysShownUntilAWhileAfterTheLastRelease) {
     Field field;
     for (int press = 0; press < 2; ++press) {

@@ -58,9 +58,15 @@ bool SquadPlatePlacer::FitsInView(Vec2 place) const {
 }
 
 bool SquadPlatePlacer::BelongsBelow(const Squad &squad) const {
-    if (_players && _players != this &&
-        Distance(squad.CenterSquad(), _players->panel->GetNode().Position()) < CLOSE)
-        return !_players->_below;
+    if (_players && _players != this) {
+        const Vec2 offset = squad.CenterSquad() - _players->panel->GetNode().Position();
+        if (offset.Length() < CLOSE) {
+            // One above the other, the plate goes on the far side: else both could meet in the gap.
+            if (std::abs(offset.y) > std::abs(offset.x))
+                return offset.y < 0;
+            return !_players->_below;
+        }
+    }
     return squad.Direction().y > (_below ? GOES_ABOVE : GOES_BELOW);
 }
 

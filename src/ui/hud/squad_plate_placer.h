@@ -9,7 +9,8 @@ class SquadInfoPanel;
 
 /// Keeps the plate of a squad's panel off the soldiers and out of their fight. It stands above the
 /// squad and towards its rear; when the squad faces up the screen, it goes below. The plate of a
-/// squad that is close to the player's takes the other side from his.
+/// squad that is close to the player's takes the other side from his, or, when it stands above or
+/// below his, its own far side.
 class SquadPlatePlacer final : public UiComponent {
 public:
     /// On an ancestor, which stands at the squad's centre.
