@@ -17,7 +17,6 @@
 namespace lochos::test {
 namespace {
 
-float Purse(Currency currency) { return LiveProgress().Score().Balance(currency).Value(); }
 bool CanPay(Price price) { return static_cast<float>(price.amount) <= Purse(price.currency); }
 
 std::string NameOf(const AStack &stack) {
@@ -158,9 +157,7 @@ const StatsUpgrade *CheapestDrill() {
 void CarefulPlayer::VisitMarket(MarketRecord &visit) {
     UiDriver &ui = game.ui;
     SellLoot(ui);
-    visit.silver = Purse(Currency::SILVER);
-    visit.gold = Purse(Currency::GOLD);
-    visit.experience = Purse(Currency::EXPIRIENCE);
+    ScriptedPlayer::VisitMarket(visit);
     Heal(ui);
     visit.healing = visit.silver - Purse(Currency::SILVER);
 

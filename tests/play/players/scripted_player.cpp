@@ -1,8 +1,10 @@
 #include "play/players/scripted_player.h"
 
 #include "battle/squad/squad.h"
+#include "data/progress/player_progress.h"
 #include "engine/core/time.h"
 #include "level/flow/game_manager.h"
+#include "screens/live_records.h"
 #include "support/level_driver.h"
 
 namespace lochos::test {
@@ -15,6 +17,14 @@ constexpr float PATIENCE_SECONDS = 25 * 60;
 bool IsOver() { return !Squad::playerSquadInstance || GameManager::Instance()->GamePaused(); }
 
 } // namespace
+
+float Purse(Currency currency) { return LiveProgress().Score().Balance(currency).Value(); }
+
+void ScriptedPlayer::VisitMarket(MarketRecord &visit) {
+    visit.silver = Purse(Currency::SILVER);
+    visit.gold = Purse(Currency::GOLD);
+    visit.experience = Purse(Currency::EXPIRIENCE);
+}
 
 void ScriptedPlayer::PlayLevel(LevelRecord &levelRecord) {
     record = &levelRecord;

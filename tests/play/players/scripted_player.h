@@ -1,10 +1,14 @@
 #pragma once
 
+#include "data/progress/currency.h"
 #include "play/players/campaign_record.h"
 #include "play/players/scout.h"
 #include "support/commander.h"
 
 namespace lochos::test {
+
+/// What the player has of it.
+float Purse(Currency currency);
 
 /// Plays the real game with the pointer alone, at a person's pace: it looks, takes a moment, makes
 /// one gesture, and looks again. It reads the game's state to decide, but of a level only what has
@@ -16,8 +20,8 @@ public:
     ScriptedPlayer &operator=(const ScriptedPlayer &) = delete;
     virtual ~ScriptedPlayer() = default;
 
-    /// Does its business in the open market.
-    virtual void VisitMarket(MarketRecord & /*record*/) {}
+    /// Does its business in the open market. This one only notes what it brought.
+    virtual void VisitMarket(MarketRecord &record);
     /// From the start of a level to the results, the last man's death or the end of its patience.
     void PlayLevel(LevelRecord &record);
 
