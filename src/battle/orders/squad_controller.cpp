@@ -5,6 +5,8 @@
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
 
+#include <limits>
+
 namespace lochos {
 
 namespace {
@@ -16,6 +18,25 @@ bool IsBehind(Vec2 order, Vec2 facing) {
     constexpr float DIAGONAL = 0.70710677F;
     return (std::abs(facing.y) >= DIAGONAL && order.y * facing.y < 0) ||
            (std::abs(facing.x) >= DIAGONAL && order.x * facing.x < 0);
+}
+
+/// Pressed hard against an obstacle, a squad's anchor can stand in a blocked cell, from which no
+/// way is searched and every order would be lost. Such a squad sets out from the nearest open cell.
+Vec2i OpenCellNear(const WalkGrid &grid, Vec2 point) {
+    constexpr int REACH = 2;
+    const Vec2i cell = SquadController::CellOf(point);
+    Vec2i nearest = cell;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (int x = -REACH; x <= REACH && grid.IsBlocked(cell); ++x)
+        for (int y = -REACH; y <= REACH; ++y) {
+            const Vec2i next{cell.x + x, cell.y + y};
+            const float distance = Distance(point, (ToVec2(next) + Vec2{0.5F, 0.5F}) * CELL);
+            if (grid.Contains(next) && !grid.IsBlocked(next) && distance < nearestDistance) {
+                nearest = next;
+                nearestDistance = distance;
+            }
+        }
+    return nearest;
 }
 
 } // namespace
@@ -45,7 +66,7 @@ void SquadController::MoveToPoint(Vec2 worldPositionToMove, bool optimazePathByP
                              [this, optimazePathByPhysicsCast](const Labirinth::Path &path) {
                                  TakeGridPath(path, optimazePathByPhysicsCast);
                              });
-    labirinth.FindPathLee(ground->Grid(), CellOf(squadStartPos), endFindPath,
+    labirinth.FindPathLee(ground->Grid(), OpenCellNear(*ground->Grid(), squadStartPos), endFindPath,
                           GameManager::Instance());
 }
 

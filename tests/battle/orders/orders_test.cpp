@@ -83,6 +83,16 @@ TEST_F(OrdersTest, AWayRoundAWallArrivesLaterAndKeepsClearOfIt) {
         EXPECT_FALSE(Physics::CircleCast(path[i - 1], path[i], 2, Layers::WALL)) << i;
 }
 
+TEST_F(OrdersTest, ASquadPressedIntoABlockedCellSetsOutFromAnOpenOneBesideIt) {
+    WalkGrid grid = *Ground::Instance()->Grid();
+    grid.SetBlocked(SquadController::CellOf(HOME), true);
+    Ground::Instance()->SetGrid(grid);
+    squad->Controller()->MoveToPoint(BEHIND_WALL);
+    stage.Seconds(0.2F);
+    ASSERT_TRUE(squad->Path());
+    EXPECT_EQ(squad->Path()->back(), BEHIND_WALL);
+}
+
 TEST_F(OrdersTest, AWaitingOrderEndsWithTheNextOneOrWithItsLevel) {
     squad->Controller()->MoveToPoint(BEHIND_WALL);
     stage.Frames();
