@@ -1,16 +1,21 @@
+#include "battle/skills/arrows_valley.h"
 #include "battle/squad/squad_trigger_initiator.h"
 #include "content/battle/battle_content.h"
 #include "content/blocks/map_blocks.h"
 #include "content/game.h"
+#include "content/skills/skills_content.h"
 #include "content/tutorial/tutorial_kit.h"
 #include "data/progress/player_progress.h"
 #include "data/text/localization.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/font.h"
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
+#include "level/tutorial/trigger_actions.h"
 #include "support/battle_stage.h"
 #include "support/game_stage.h"
 #include "support/ui_driver.h"
@@ -116,6 +121,49 @@ TEST_F(Triggers, ConditionsAnswerForThePlayersSquad) {
     app.Frames();
     EXPECT_FALSE(spear.IsTrue());
     EXPECT_FALSE(shield.IsTrue());
+}
+
+TEST_F(Triggers, AnArrowTrapShootsAtTheSquadInItOneVolleyAtATimeAndRaisedShieldsBlockIt) {
+    // The archers stand to the south and shoot north.
+    struct Case {
+        FormationStats::Formations formation;
+        float heading;
+    };
+    std::vector<float> losses;
+    for (const Case &stand : {Case{FormationStats::Formations::RANKS, 0},
+                              Case{FormationStats::Formations::RISEDSHIELDS, 180}}) {
+        Node &area = Node::Create("Archers");
+        area.Add<BoxCollider>(Vec2{40, 20});
+        auto &trap = area.Add<SpawnOnTriggerStay>();
+        trap.original = Resources::Get().LoadTemplate(SkillTemplates::ARROW_VOLLEY);
+        Squad &squad = SquadWithBody(
+            {.heading = stand.heading, .count = 12, .formation = stand.formation, .player = true});
+        app.Frames();
+        const float health = squad.SquadHealth();
+
+        std::vector<double> starts;
+        Ref<ArrowsValley> last;
+        for (const double begun = Time::Now(); starts.size() < 3 && Time::Now() < begun + 40;) {
+            app.Frames();
+            if (!trap.instance || trap.instance == last)
+                continue;
+            EXPECT_FALSE(last) << "a volley while another is in the air";
+            last = trap.instance;
+            starts.push_back(Time::Now());
+            EXPECT_LT(Distance(last->endPoint->Position(), squad.CenterSquad()), 2)
+                << "the arrows fall on the squad";
+        }
+        ASSERT_EQ(starts.size(), 3);
+        EXPECT_GT(starts[1] - starts[0], SpawnOnTriggerStay::WARNING_SECONDS + 2);
+        EXPECT_GT(squad.UnitCount(), 0) << "a lesson, not a slaughter";
+        losses.push_back(health - squad.SquadHealth());
+        squad.GetNode().DestroyImmediate();
+        area.DestroyImmediate();
+        if (last)
+            last->GetNode().DestroyImmediate();
+    }
+    EXPECT_GT(losses[0], 0);
+    EXPECT_LT(losses[1], losses[0] / 2);
 }
 
 class Panel : public testing::Test {

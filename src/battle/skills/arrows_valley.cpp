@@ -44,6 +44,10 @@ void ArrowsValley::Init(Vec2 position, Damage arrowDamage, float radius, int cou
         system->main.startSpeedMin = SPEED - radius / 2;
         system->main.startSpeedMax = SPEED + radius / 2;
     }
+    // Room for every arrow asked for, or the last ones never leave and the volley counts them
+    // in vain.
+    ParticleSystem::Main &main = realValleyParticleSystem->main;
+    main.maxParticles = std::max(main.maxParticles, countOfArrows + 1);
     realValleyParticleSystem->emission.rateOverTime = static_cast<float>(countOfArrows + 1);
 }
 

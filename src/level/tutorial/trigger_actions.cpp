@@ -51,8 +51,7 @@ void SpawnOnTriggerStay::OnTriggerStay(Collider &other) {
         return;
     auto &volley = original.Instantiate({}, GetNode().Rotation()).Require<ArrowsValley>();
     instance = &volley;
-    volley.Init(other.GetNode().Position(), volley.damage, RADIUS, ARROWS, nullptr,
-                WARNING_SECONDS);
+    volley.Init(other.GetNode().Position(), damage, RADIUS, ARROWS, nullptr, WARNING_SECONDS);
     volley.StartValley();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/stats/damage.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -35,12 +36,15 @@ public:
 };
 
 /// An arrow trap. A squad standing in its area draws a volley on itself; the next comes only once
-/// that one has gone.
+/// that one has gone, some six seconds on. A squad that walks through is hit by one alone.
 class SpawnOnTriggerStay final : public Component, public TriggerStayListener {
 public:
     static constexpr float RADIUS = 9;
     static constexpr int ARROWS = 300;
     static constexpr float WARNING_SECONDS = 2;
+
+    /// Of one arrow: a soldier caught in the open loses a tenth of his life or so.
+    Damage damage{.baseDamage = 8, .armourDamage = 2};
 
     /// Carries an ArrowsValley.
     Template original;
