@@ -1,4 +1,5 @@
 #include "battle/orders/camera_controller.h"
+#include "battle/orders/squad_controller.h"
 #include "battle/squad/squad.h"
 #include "battle/unit/unit.h"
 #include "data/saving/savable_player_data.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/ui_rect.h"
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
+#include "level/ground/map_block.h"
+#include "level/ground/walk_grid.h"
 #include "services/local/achievements.h"
 #include "support/level_driver.h"
 #include "support/whole_game.h"
@@ -157,6 +160,31 @@ TEST(LevelTest, TheResultsCommitWhatTheLevelBroughtAndLeadToTheMarket) {
     level.WaitForScene(SceneIndex::MARKET);
     EXPECT_FALSE(Game().GamePaused());
     EXPECT_EQ(Game().GetSettings().audioSettings.generalVolume.Value(), 1);
+}
+
+// The minimap is small: a press on the wood beside a road marches to the nearest open ground.
+TEST(LevelTest, APressOnAWallOfTheMinimapMarchesToTheNearestOpenGround) {
+    EmptyLevel level;
+    const Ground &ground = *Ground::Instance();
+    constexpr float CELL = MapBlock::BLOCK_SCALE;
+    // The first wall out from the squad, which has open ground beside it.
+    const Vec2i start = SquadController::CellOf(Player().CenterSquad());
+    std::optional<Vec2i> wall;
+    for (int reach = 1; reach <= 20 && !wall; ++reach)
+        for (const Vec2i step : {Vec2i{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (const Vec2i cell{start.x + step.x * reach, start.y + step.y * reach};
+                !wall && ground.Grid()->IsBlocked(cell))
+                wall = cell;
+    ASSERT_TRUE(wall);
+    const Vec2 pressed = ToVec2(*wall) * CELL + Vec2{CELL / 2, CELL / 2};
+
+    level.ui.ClickAt(test::MinimapPointOf(pressed));
+    ASSERT_TRUE(level.RunUntil([&pressed] {
+        const auto &path = Player().Path();
+        return path && !path->empty() && Distance(path->back(), pressed) < 3 * CELL;
+    }));
+    const Vec2i end = SquadController::CellOf(Player().Path()->back());
+    EXPECT_TRUE(ground.CanWalk(end.y, end.x));
 }
 
 /// By language.
