@@ -70,10 +70,12 @@ void AddCard(Node &layer, TutorialPanel &panel) {
         &Sized(AddButton(buttons, "Ok", Key("ok"), ButtonLook::Gold, "icons/tick"), {170, 48});
 }
 
+/// The order stands at the foot of the screen, between the actions and the dial, where it hides
+/// neither the way ahead nor the bag's sheets.
 void AddOrder(Node &layer, TutorialPanel &panel) {
     Label &order = Place(AddLabel(layer, "CurrentOrder", "", Body().Sized(21).Colored(PAPER)),
-                         Align::Top, {0, -74}, {640, 64});
-    order.SetAlign(Align::Top);
+                         Align::Bottom, {0, 16}, {560, 64});
+    order.SetAlign(Align::Bottom);
     order.GetNode().SetActive(false);
     panel.currentOrderText = &order;
 }
