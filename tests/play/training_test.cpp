@@ -6,6 +6,7 @@
 #include "data/text/localization.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
 #include "level/flow/game_manager.h"
@@ -472,6 +473,23 @@ TEST(Training, AWaywardTraineeIsNeverStuckAndADeathOffersTheLevelAgain) {
     });
     t.Follow(field, SceneIndex::LEVEL_TUTORIAL_3);
     EXPECT_TRUE(fallen);
+}
+
+TEST(Training, ALessonLoadedBehindAHiddenWindowOpensOnItsFirstCardOnceTheWindowIsBack) {
+    for (const float hidden : {0.5F, 3.0F}) {
+        SCOPED_TRACE(hidden);
+        WholeGame game;
+        game.BootToMainMenu();
+        game.ui.Click("Training1");
+        Window::Get().SetMinimized(true);
+        ASSERT_TRUE(game.RunUntil(
+            [] { return GameManager::ActiveScene() == SceneIndex::LEVEL_TUTORIAL_1; }));
+        game.Seconds(hidden);
+        Window::Get().SetMinimized(false);
+        game.Seconds(1);
+        EXPECT_FALSE(UiDriver::CanReach("GenerationOverlay"));
+        EXPECT_TRUE(UiDriver::CanReach("TutorialPanel/Card/Buttons/Ok"));
+    }
 }
 
 } // namespace

@@ -18,11 +18,14 @@ Routine LevelGeneradingProgress::ShowProgress() {
             bar->SetName(LocalizedStrings::level_generading());
             bar->SetValue(0);
         });
-        for (bool paused = true; paused;) {
-            paused = GameManager::Instance()->GamePaused();
+        // The game may run for a moment only, between frames: a window that is shown again
+        // resumes it, and a lesson stops it at once for its first card.
+        GameManager::Instance()->OnGamePased.Add(this,
+                                                 [this](bool paused, bool) { _ran |= !paused; });
+        do {
             bar->SetValue(ground->Progress());
             co_await WaitRealSeconds(deltaTime);
-        }
+        } while (!_ran && GameManager::Instance()->GamePaused());
     }
     GetNode().Destroy();
 }

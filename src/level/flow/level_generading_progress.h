@@ -5,7 +5,7 @@
 namespace lochos {
 
 /// Covers a level scene while the paused game builds it, and shows the builder's progress on the
-/// scene's progress bar. It removes its node, which needs a CanvasGroup, once the game runs.
+/// scene's progress bar. It removes its node, which needs a CanvasGroup, once the game has run.
 class LevelGeneradingProgress : public Component {
 public:
     /// Seconds of real time between refreshes.
@@ -16,6 +16,9 @@ public:
 
 private:
     Routine ShowProgress();
+
+    /// The game has run since the level began.
+    bool _ran = false;
 };
 
 } // namespace lochos

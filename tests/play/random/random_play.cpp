@@ -230,6 +230,19 @@ private:
         } else if (roll < 81 && _random.Range(0, 4) == 0) {
             Restart(_random.Range(0, 2) == 0);
         } else if (roll < 83 && TakeShortCut()) {
+        } else if (roll < 84) {
+            // The machine stalls, as when another program takes it.
+            const float seconds = _random.Range(0.1F, 3.0F);
+            Note(fmt::format("a frame of {:.2f}s", seconds));
+            App::Get().Step(seconds);
+            _record.seconds += seconds;
+            _record.secondsIn[SceneName()] += seconds;
+        } else if (roll < 85) {
+            const int frames = _random.Range(1, 300);
+            Note(fmt::format("minimise for {} frames", frames));
+            Window::Get().SetMinimized(true);
+            Run(frames);
+            Window::Get().SetMinimized(false);
         } else {
             // A fight is worth watching for longer than a menu.
             const bool fighting = GameManager::Instance() && IsBattle(GameManager::ActiveScene());

@@ -41,10 +41,10 @@ struct RandomPlayOptions {
     std::vector<std::string> left;
 };
 
-/// Presses, drags, scrolls, types, goes back and resizes the window at random across the whole
-/// game, seeded, for so many seconds of play, faster than real time. Closes
-/// or cuts off the game now and then and starts it again on the same saves, and takes short cuts
-/// to the lessons and levels that a player reaches only by winning.
+/// Presses, drags, scrolls, types, goes back, resizes and minimises the window, and stalls, at
+/// random across the whole game, seeded, for so many seconds of play, faster than real time.
+/// Closes or cuts off the game now and then and starts it again on the same saves, and takes
+/// short cuts to the lessons and levels that a player reaches only by winning.
 RandomPlayRecord PlayAtRandom(const RandomPlayOptions &options);
 
 } // namespace lochos::test
