@@ -15,6 +15,7 @@
 #include "engine/ui/font.h"
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
+#include "level/tutorial/hint_pointer.h"
 #include "level/tutorial/trigger_actions.h"
 #include "support/battle_stage.h"
 #include "support/game_stage.h"
@@ -164,6 +165,19 @@ TEST_F(Triggers, AnArrowTrapShootsAtTheSquadInItOneVolleyAtATimeAndRaisedShields
     }
     EXPECT_GT(losses[0], 0);
     EXPECT_LT(losses[1], losses[0] / 2);
+}
+
+TEST_F(Triggers, APointerHidesWhileWhatItWouldCoverShows) {
+    Node &cells = Node::Create("Cells");
+    Node &pointer = Node::Create("Pointer");
+    pointer.Add<HintPointer>().hiddenWhile = &cells;
+    const Node &arrow = pointer.AddChild("Arrow");
+    app.Frames();
+    EXPECT_FALSE(arrow.IsActive());
+    cells.SetActive(false);
+    app.Frames();
+    EXPECT_TRUE(arrow.IsActive());
+    EXPECT_TRUE(pointer.IsActive());
 }
 
 class Panel : public testing::Test {

@@ -1,6 +1,8 @@
 #include "battle/squad/squad.h"
 #include "content/tutorial/training_levels.h"
 #include "content/tutorial/training_places.h"
+#include "level/tutorial/hint_pointer.h"
+#include "ui/hud/formation_button.h"
 
 namespace lochos {
 namespace {
@@ -43,6 +45,9 @@ void BuildTrainingYard(Node &root) {
     Node &atMinimap = AddPointer(level, minimap, Align::Left);
     Node &atBag = AddPointer(level, bag, Align::Bottom);
     Node &atFormation = AddPointer(level, *hud.formation, Align::Left);
+    // The open dial's cells stand where the pointer does.
+    if (const auto *dial = hud.formation->GetInChildren<FormationButton>(Node::Search::All))
+        atFormation.Require<HintPointer>().hiddenWhile = dial->ranksCell;
     Node &atProperties = AddPointer(level, *hud.properties, Align::Bottom);
 
     // March

@@ -5,6 +5,11 @@
 namespace lochos {
 
 void HintPointer::OnLateFrame() {
+    // Its look is in its children, so that it keeps running while they are hidden.
+    const bool covering = hiddenWhile && hiddenWhile->IsActiveInHierarchy();
+    for (Node *child : GetNode().Children())
+        if (child->IsActive() == covering)
+            child->SetActive(!covering);
     if (!target || !target->IsActiveInHierarchy())
         return;
     const UiRect *rect = target->Get<UiRect>();

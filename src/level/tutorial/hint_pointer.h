@@ -16,6 +16,9 @@ public:
     Vec2 offset;
     /// Whether it turns to point at the target, as an arrow does, or keeps upright, as a note.
     bool turns = true;
+    /// While this node shows, the pointer's look is hidden, as it would cover part of it: the cells
+    /// of an open dial, say. May be null.
+    Ref<Node> hiddenWhile;
 
     void OnLateFrame() override;
 };
