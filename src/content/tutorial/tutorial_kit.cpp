@@ -72,9 +72,10 @@ void AddCard(Node &layer, TutorialPanel &panel) {
 
 /// The order stands at the foot of the screen, between the actions and the dial, where it hides
 /// neither the way ahead nor the bag's sheets.
+/// Its box holds the four lines of the longest Russian order.
 void AddOrder(Node &layer, TutorialPanel &panel) {
     Label &order = Place(AddLabel(layer, "CurrentOrder", "", Body().Sized(21).Colored(PAPER)),
-                         Align::Bottom, {0, 16}, {560, 64});
+                         Align::Bottom, {0, 16}, {560, 104});
     order.SetAlign(Align::Bottom);
     order.GetNode().SetActive(false);
     panel.currentOrderText = &order;
