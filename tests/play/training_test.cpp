@@ -140,6 +140,20 @@ public:
         if (Squad::playerSquadInstance->CurrentFormation() != formation)
             _hand.Form(formation);
     }
+    /// In a phalanx, presses where the squad stands and drags towards the enemy squad, to face it.
+    void Face(std::string_view marker) {
+        const Squad *enemy = Enemy(marker);
+        const Squad &own = *Squad::playerSquadInstance;
+        if (!enemy || own.CurrentFormation() != FormationStats::Formations::PHALANX)
+            return;
+        const Vec2 center = Center();
+        const float bearing = Bearing(center, enemy->CenterSquad());
+        if (std::abs(DeltaAngle(own.PositionsTransform().Rotation(), bearing)) < 20)
+            return;
+        const Camera &camera = *Camera::Main();
+        _game.ui.DragBetween(camera.WorldToScreenPoint(center),
+                             camera.WorldToScreenPoint(center + DirectionOf(bearing) * 4));
+    }
     /// Presses on a man of the squad where the ground shows, not its panel, to mark those around
     /// him and close in; or marches towards the squad while it is out of view.
     void Beat(std::string_view marker) {
@@ -257,15 +271,16 @@ Orders FieldOrders(Trainee &t) {
         {"tutorial_tip_lvl2_open_squad_main_info_panels", [&] { ui.Click("PanelsButton"); }},
         {"tutorial_tip_lvl2_destroy_marked_enemy", [&] { t.Beat("Rabble"); }},
         {"tutorial_tip_lvl2_go_to_point_after_fight", [&] { t.MarchTo("AfterFight"); }},
-        {"tutorial_tip_lvl2_look_to_enemy_end_regroup_to_phalanx", [&] { t.Form(PHALANX); }},
+        {"tutorial_tip_lvl2_look_to_enemy_end_regroup_to_phalanx",
+         [&] {
+             t.Form(PHALANX);
+             t.Face("Rush");
+         }},
         {"tutorial_tip_lvl2_destroy_enemy_on_path",
          [&] {
-             // The phalanx stands and lets them come.
-             const Squad *rush = Trainee::Enemy("Rush");
-             if (rush && Distance(rush->CenterSquad(), Trainee::Center()) > 30)
-                 t.Form(RANKS);
-             if (Squad::playerSquadInstance->CurrentFormation() == RANKS)
-                 t.Beat("Rush");
+             // The phalanx faces them and lets them come, from however far they were sent.
+             t.Form(PHALANX);
+             t.Face("Rush");
          }},
         {"tutorial_tip_lvl2_go_to_point_2",
          [&] {

@@ -139,6 +139,10 @@ Node &AddFoe(TrainingLevel &level, Node &marker, const Foe &foe, bool waiting) {
     PostTables &tables = *held.tables.emplace_back(std::make_unique<PostTables>(designs, post));
     tables.properties.unitMinCount = tables.properties.unitMaxCount = foe.men;
     tables.properties.unitCountDispersion = 0;
+    // A squad sleeps while the player is farther than this, so one sent at the player from afar
+    // must wake as far off as it attacks.
+    float &wakes = tables.ai.distancesOptions.distanceToActivateSquad;
+    wakes = std::max(wakes, foe.attackRadius);
     if (foe.pilums)
         tables.consumables.consumableChanseLevelDependency = Curve{{0, 1}, {1, 1}};
 
