@@ -264,12 +264,7 @@ void BuildTrainingField(Node &root) {
                       .Order()
                       .Deactivate(atStrays)
                       .Activate(atExit);
-    Step done = level.AddStep()
-                    .On(AddRoundArea(level, "AtExit", exit.Position(), 10), TriggerType::STAY)
-                    .Requires(toExit)
-                    .Show("tutorial_tip_lvl2_congratulations", {"icons/tick"})
-                    .Deactivate(atExit);
-    level.AddStep().After(done).EndsLevel();
+    FinishAtExit(level, exit, toExit, atExit, "tutorial_tip_lvl2_congratulations");
 }
 
 } // namespace

@@ -156,12 +156,7 @@ void BuildTrainingLand(Node &root) {
                       .Order()
                       .Deactivate(atHidden)
                       .Activate(atExit);
-    Step done = level.AddStep()
-                    .On(AddRoundArea(level, "AtExit", exit.Position(), 10), TriggerType::STAY)
-                    .Requires(toExit)
-                    .Show("tutorial_tip_lvl3_congratulations", {"icons/tick"})
-                    .Deactivate(atExit);
-    level.AddStep().After(done).EndsLevel();
+    FinishAtExit(level, exit, toExit, atExit, "tutorial_tip_lvl3_congratulations");
 }
 
 } // namespace

@@ -236,4 +236,14 @@ GOTriggerEvent &AddEverywhere(TrainingLevel &level, std::string name) {
     return tutorial::AddArea(level, std::move(name), {SIDE / 2, SIDE / 2}, {SIDE, SIDE});
 }
 
+void FinishAtExit(TrainingLevel &level, const Node &exit, Step toExit, Node &atExit,
+                  const char *congratulations) {
+    Step done = level.AddStep()
+                    .On(AddRoundArea(level, "AtExit", exit.Position(), 10), TriggerType::STAY)
+                    .Requires(toExit)
+                    .Show(congratulations, {"icons/tick"})
+                    .Deactivate(atExit);
+    level.AddStep().After(done).EndsLevel();
+}
+
 } // namespace lochos::training

@@ -67,6 +67,11 @@ void LayEquipment(Node &marker, std::string_view piece, int count = 32);
 /// spot to march to or the squad to beat, which may lie beyond the view.
 Node &AddMark(TrainingLevel &level, Vec2 spot, float ringRadius = 6);
 
+/// The last steps of a level: once `toExit` has run, the squad reaching the exit takes down its
+/// mark, shows the `congratulations` card, and leaves the level when the card is closed.
+void FinishAtExit(TrainingLevel &level, const Node &exit, Step toExit, Node &atExit,
+                  const char *congratulations);
+
 /// The gate of a level's end: the exit's picture and its flag on the minimap.
 void AddGate(Node &marker);
 

@@ -265,12 +265,7 @@ void BuildTrainingYard(Node &root) {
                       .Show("tutorial_tip_lvl1_go_level_exit", {"icons/flag"})
                       .Order()
                       .Activate(atExit);
-    Step done = level.AddStep()
-                    .On(AddRoundArea(level, "AtExit", exit.Position(), 10), TriggerType::STAY)
-                    .Requires(toExit)
-                    .Show("tutorial_tip_lvl1_congratulations", {"icons/tick"})
-                    .Deactivate(atExit);
-    level.AddStep().After(done).EndsLevel();
+    FinishAtExit(level, exit, toExit, atExit, "tutorial_tip_lvl1_congratulations");
 }
 
 } // namespace
