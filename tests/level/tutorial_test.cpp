@@ -340,6 +340,28 @@ TEST(TrainingLevel, OpensWithItsCardAndADeathOffersItAgainWithTheSavedSquadUntou
     EXPECT_EQ(progress.Level().level, 3);
 }
 
+TEST(TrainingLevel, ALessonPaysItsPrizeOnlyTheFirstTimeItIsFinished) {
+    for (const bool passed : {false, true}) {
+        SCOPED_TRACE(passed);
+        Training app;
+        GameManager &game = *GameManager::Instance();
+        PlayerProgress &progress = game.Progress();
+        if (passed)
+            progress.Flags().avalaibleTutorialLevel = SceneIndex::LEVEL_TUTORIAL_3;
+        game.LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_2);
+        ASSERT_TRUE(app.RunUntil([] { return Entered(SceneIndex::LEVEL_TUTORIAL_2); }));
+        const float silver = progress.Score().silver.Value();
+        const float experience = progress.Score().expirience.Value();
+        // What the step at the exit does.
+        Node *prize = Scene::Get().Root().FindDescendant("Prize");
+        ASSERT_NE(prize, nullptr);
+        prize->SetActive(true);
+        app.Frames(2);
+        EXPECT_EQ(progress.Score().silver.Value() - silver, passed ? 0 : 150);
+        EXPECT_EQ(progress.Score().expirience.Value() - experience, passed ? 0 : 200);
+    }
+}
+
 TEST(TrainingLevel, OnlyADeathInTheCampaignLosesTheSavedSquadAndLevel) {
     for (const bool campaign : {false, true}) {
         test::GameStage app;

@@ -17,8 +17,9 @@ TEST(Campaign, ACarefulPlayerFightsLootsAndShopsHisWayThroughThreeLevels) {
     for (const auto deed : {&LevelRecord::formationChanges, &LevelRecord::skillsUsed,
                             &LevelRecord::pilumVolleys, &LevelRecord::stacksLooted})
         EXPECT_THAT(levels, testing::Contains(testing::Field(deed, testing::Gt(0))));
-    EXPECT_THAT(levels[1].market.bought, testing::Not(testing::IsEmpty()));
-    EXPECT_THAT(levels[2].market.bought, testing::Not(testing::IsEmpty()));
+    // The first visit too, with what the training paid.
+    for (const LevelRecord &level : levels)
+        EXPECT_THAT(level.market.bought, testing::Not(testing::IsEmpty()));
 }
 
 } // namespace

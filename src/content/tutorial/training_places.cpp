@@ -15,11 +15,14 @@
 #include "content/blocks/map_blocks.h"
 #include "content/enemies/enemy_designs.h"
 #include "content/level/level_markers.h"
+#include "data/progress/player_progress.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/tuning.h"
+#include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
+#include "level/tutorial/tutorial_hints.h"
 #include "ui/dialogs/tips_panel.h"
 
 #include <stdexcept>
@@ -28,6 +31,26 @@ namespace lochos::training {
 namespace {
 
 constexpr int FULL_STRENGTH = 30;
+
+struct Prize {
+    float amount;
+    Currency currency;
+};
+
+/// What a lesson pays the first time it is finished: together, the purse that a commander who took
+/// the training brings to his first market, for a stack of pilums, a drill and some gear.
+std::vector<Prize> PrizeOf(SceneIndex lesson) {
+    switch (lesson) {
+    case SceneIndex::LEVEL_TUTORIAL_1:
+        return {{100, Currency::SILVER}};
+    case SceneIndex::LEVEL_TUTORIAL_2:
+        return {{150, Currency::SILVER}, {200, Currency::EXPIRIENCE}};
+    case SceneIndex::LEVEL_TUTORIAL_3:
+        return {{150, Currency::SILVER}, {200, Currency::EXPIRIENCE}};
+    default:
+        return {};
+    }
+}
 
 /// Keeps the tables of a level's enemy squads for as long as the scene lasts.
 class FoeTables final : public Component {
@@ -236,13 +259,38 @@ GOTriggerEvent &AddEverywhere(TrainingLevel &level, std::string name) {
     return tutorial::AddArea(level, std::move(name), {SIDE / 2, SIDE / 2}, {SIDE, SIDE});
 }
 
+bool LessonPassed(SceneIndex lesson) {
+    const GameManager *game = GameManager::Instance();
+    if (!game)
+        return false;
+    const DSFlags &flags = game->Progress().Flags();
+    if (lesson == SceneIndex::LEVEL_TUTORIAL_3)
+        return flags.isTutorialCompleted.Flag();
+    return static_cast<int>(flags.avalaibleTutorialLevel) > static_cast<int>(lesson);
+}
+
+void LessonPrize::OnAwake() {
+    if (LessonPassed(lesson))
+        GetNode().SetActive(false);
+}
+
 void FinishAtExit(TrainingLevel &level, const Node &exit, Step toExit, Node &atExit,
                   const char *congratulations) {
+    Node &prize = level.world.AddChild("Prize");
+    prize.SetActive(false);
+    prize.Add<LessonPrize>().lesson = level.scene;
+    for (const Prize &part : PrizeOf(level.scene)) {
+        auto &pay = prize.Add<AddPlayerScoreForTutorial>();
+        pay.scoreValue = part.amount;
+        pay.currency = part.currency;
+    }
+
     Step done = level.AddStep()
                     .On(AddRoundArea(level, "AtExit", exit.Position(), 10), TriggerType::STAY)
                     .Requires(toExit)
                     .Show(congratulations, {"icons/tick"})
-                    .Deactivate(atExit);
+                    .Deactivate(atExit)
+                    .Activate(prize);
     level.AddStep().After(done).EndsLevel();
 }
 

@@ -67,8 +67,21 @@ void LayEquipment(Node &marker, std::string_view piece, int count = 32);
 /// spot to march to or the squad to beat, which may lie beyond the view.
 Node &AddMark(TrainingLevel &level, Vec2 spot, float ringRadius = 6);
 
+/// Whether the player has finished the training level before.
+bool LessonPassed(SceneIndex lesson);
+
+/// Beside the lesson's prize, which a step switches on: lets it pay only on the first pass, so that
+/// the lesson cannot be played again for money.
+class LessonPrize final : public Component {
+public:
+    SceneIndex lesson = SceneIndex::LEVEL_TUTORIAL_1;
+
+    void OnAwake() override;
+};
+
 /// The last steps of a level: once `toExit` has run, the squad reaching the exit takes down its
-/// mark, shows the `congratulations` card, and leaves the level when the card is closed.
+/// mark, pays the lesson's prize on a first pass, shows the `congratulations` card, and leaves the
+/// level when the card is closed.
 void FinishAtExit(TrainingLevel &level, const Node &exit, Step toExit, Node &atExit,
                   const char *congratulations);
 

@@ -1,6 +1,7 @@
 #include "play/players/campaign.h"
 
 #include "level/flow/game_manager.h"
+#include "play/players/trainee.h"
 
 namespace lochos::test {
 namespace {
@@ -18,7 +19,10 @@ void GoTo(WholeGame &game, const char *button, SceneIndex scene) {
 } // namespace
 
 std::vector<LevelRecord> PlayCampaign(WholeGame &game, ScriptedPlayer &player, int levels) {
-    game.BootToMainMenu();
+    if (player.TakesTheTraining())
+        TakeTheTraining(game);
+    else
+        game.BootToMainMenu();
     game.NewGameToMarket();
     std::vector<LevelRecord> records;
     while (true) {

@@ -17,6 +17,8 @@ class CarefulPlayer final : public ScriptedPlayer {
 public:
     using ScriptedPlayer::ScriptedPlayer;
 
+    /// All three lessons, as the cards say.
+    bool TakesTheTraining() const override { return true; }
     void VisitMarket(MarketRecord &visit) override;
 
 private:

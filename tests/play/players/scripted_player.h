@@ -20,6 +20,8 @@ public:
     ScriptedPlayer &operator=(const ScriptedPlayer &) = delete;
     virtual ~ScriptedPlayer() = default;
 
+    /// Whether it takes the training that a first new game offers. This one declines.
+    virtual bool TakesTheTraining() const { return false; }
     /// Does its business in the open market. This one only notes what it brought.
     virtual void VisitMarket(MarketRecord &record);
     /// From the start of a level to the results, the last man's death or the end of its patience.
