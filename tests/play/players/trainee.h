@@ -105,6 +105,11 @@ public:
             _game.ui.ClickAt(MinimapPointOf(spot));
             return;
         }
+        if (there && there->Name() == "PlaySurface") {
+            // In view: a press on it, which marks what stands there.
+            _game.ui.ClickAt(camera.WorldToScreenPoint(spot));
+            return;
+        }
         const Vec2 middle = Screen::Size() / 2;
         const Vec2 offset = camera.WorldToScreenPoint(spot) - middle;
         Vec2 point = middle + offset;
@@ -178,8 +183,10 @@ public:
         if (Squad *enemy = Enemy(marker); enemy && UiDriver::CanReach(action))
             _hand.Use(action, enemy->CenterSquad());
     }
-    /// Presses on the nearest stray soldier, to mark him and come up to him.
+    /// Presses on the nearest stray soldier, to mark him and come up to him in ranks, as the card
+    /// says: only a squad in ranks takes him in.
     void Recruit() {
+        Form(FormationStats::Formations::RANKS);
         const Unit *nearest = nullptr;
         for (const Unit *unit : Scene::Get().FindComponents<Unit>())
             if (unit->GetNode().GetLayer() == Layers::NEUTRAL &&
