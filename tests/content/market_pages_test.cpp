@@ -8,6 +8,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/world_text.h"
 #include "level/flow/game_manager.h"
 #include "screens/live_records.h"
 #include "support/market_stage.h"
@@ -88,6 +90,41 @@ TEST_P(MarketPages, EveryTextFits) {
     ExpectToFit("exchange");
     ui.Click("ForExperience/Pay");
     ExpectToFit("picker");
+}
+
+// They once drifted down over the tabs, and at 4:3 out of the window.
+TEST_P(MarketPages, MoneyChangesFloatWithinTheHeader) {
+    OpenMarket();
+    const auto rectOf = [](const char *name) {
+        return UiDriver::Find(name).Require<UiRect>().WorldRect();
+    };
+    for (const Vec2i size : {Vec2i{1024, 768}, {2560, 1080}, {1280, 720}}) {
+        Window::Get().Resize(size.x, size.y);
+        Frames(2);
+        LiveProgress().Score().gold.Add(-5);
+        LiveProgress().Score().silver.Add(1250);
+        LiveProgress().Score().expirience.Add(-12000);
+        const Rect header = rectOf("Header");
+        const Rect buttons = rectOf("MenuButtons");
+        int seen = 0;
+        // Long enough for those of one size to be gone before the next.
+        for (int frame = 1; frame <= 32; ++frame) {
+            Seconds(0.05F);
+            for (const WorldText *text : Scene::Get().FindComponents<WorldText>()) {
+                if (!text->Enabled())
+                    continue;
+                ++seen;
+                const Rect bounds = text->WorldRect();
+                EXPECT_TRUE(header.Contains(bounds.min) && header.Contains(bounds.max))
+                    << text->Text() << " at " << size.x;
+                EXPECT_FALSE(bounds.Overlaps(buttons)) << text->Text() << " at " << size.x;
+            }
+            if (const char *folder = ScreenshotFolder(); folder && frame == 12)
+                Renderer::Get().SaveScreenshot(
+                    fmt::format("{}/money_{}_{}.png", folder, GetParam(), size.x));
+        }
+        EXPECT_GT(seen, 0) << size.x;
+    }
 }
 
 TEST_P(MarketPages, TheBagOfALevelFits) {

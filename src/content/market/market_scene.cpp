@@ -42,7 +42,9 @@ Button &AddHeader(Node &screen) {
     AsRow(header, 14, {26, 16, 0, 3});
     AddLabel(header, "Wordmark", "Lochos", Title().Sized(28));
     Flexible(AddMeander(header));
-    AddScorePanel(header, "Score", 150).summTextTime = 0.35F;
+    ScorePanel &score = AddScorePanel(header, "Score", 150);
+    score.summTextTime = 0.35F;
+    score.popOverAmount = true;
 
     Node &buttons = AddRow(header, "MenuButtons", 6);
     Button &settings = AddRoundButton(buttons, "OpenSettings", "icons/settings", TOUCH_SIZE);

@@ -19,6 +19,12 @@ void WorldText::SetFontSize(float size) {
     InvalidateBounds();
 }
 
+Rect WorldText::WorldRect() const {
+    const Vec2 size = _block.SizeIn({});
+    const Vec2 align = FractionOf(_block.Style().align);
+    return GetNode().World().Bounds({-size * align, size * (Vec2{1, 1} - align)});
+}
+
 Rect WorldText::WorldBounds() const {
     // Whichever way it is aligned, it reaches no further from the node than its own size.
     const Vec2 reach = _block.SizeIn({}) + Vec2{1, 1} * FontSize();

@@ -19,6 +19,8 @@ public:
     float FontSize() const { return _block.Style().size; }
     void SetFontSize(float size);
 
+    /// What its lines take.
+    Rect WorldRect() const;
     Rect WorldBounds() const override;
     void Draw(DrawList &list) override;
 

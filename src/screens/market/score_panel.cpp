@@ -15,6 +15,8 @@ constexpr Color GAIN = Color::Hex(0x8CE05A);
 constexpr Color LOSS = Color::Hex(0xF5503C);
 constexpr int POP_UP_SORTING_ORDER = 1000;
 constexpr float POP_UP_FONT_REDUCTION = 10;
+/// How far a change rises over its amount, in the label's units: within a bar of a pill's height.
+constexpr float POP_OVER_RISE = 10;
 
 } // namespace
 
@@ -35,6 +37,9 @@ void ScorePanel::Reset(bool asTempValues, bool scaledTime, bool setStartValuesWi
     for (Tally &tally : _tallies) {
         ScoreOf(tally).OnValueChanged.Remove(this);
         tally.timer.Stop();
+        tally.veil.Stop();
+        if (Label *amount = this->*tally.label)
+            amount->SetAlpha(1);
     }
     isTempValues = asTempValues;
     scaledDeltaTimeInPopUpTextController = scaledTime;
@@ -70,9 +75,21 @@ void ScorePanel::RefreshByEvent(Tally &tally, float oldValue, float newValue) {
 Routine ScorePanel::ShowSum(Tally *tally) {
     co_await (scaledDeltaTimeInPopUpTextController ? WaitSeconds(summTextTime)
                                                    : WaitRealSeconds(summTextTime));
-    PopText(tally->change, *(this->*tally->label));
+    Label &amount = *(this->*tally->label);
+    PopText(tally->change, amount);
     ShowAmount(*tally, tally->amount);
+    if (popOverAmount && tally->change != 0) {
+        tally->veil.Stop();
+        tally->veil = StartRoutine(Veil(&amount));
+    }
     GetRect().RebuildLayout();
+}
+
+Routine ScorePanel::Veil(Label *amount) {
+    amount->SetAlpha(0);
+    co_await (scaledDeltaTimeInPopUpTextController ? WaitSeconds(popUpTextLifetime)
+                                                   : WaitRealSeconds(popUpTextLifetime));
+    amount->SetAlpha(1);
 }
 
 void ScorePanel::ShowAmount(const Tally &tally, float amount) const {
@@ -86,15 +103,27 @@ void ScorePanel::PopText(float value, const Label &label) const {
     if (value == 0 || !popUps)
         return;
     const Color color = value > 0 ? GAIN : LOSS;
-    popUps->AddTextLabel(
-        FormatNumber(value, StringFormats::intSeparatorSignNumber, StringFormats::nfi),
-        label.GetNode().Position() - Vec2{0, 1},
-        {.lifetime = popUpTextLifetime,
-         .screenFloatSpeed = popUpTextSpeed,
-         .startColor = color,
-         .endColor = color,
-         .sortingOrder = POP_UP_SORTING_ORDER,
-         .fontSize = label.FontSize() - POP_UP_FONT_REDUCTION});
+    const std::string text =
+        FormatNumber(value, StringFormats::intSeparatorSignNumber, StringFormats::nfi);
+    if (!popOverAmount) {
+        popUps->AddTextLabel(text, label.GetNode().Position() - Vec2{0, 1},
+                             {.lifetime = popUpTextLifetime,
+                              .screenFloatSpeed = popUpTextSpeed,
+                              .startColor = color,
+                              .endColor = color,
+                              .sortingOrder = POP_UP_SORTING_ORDER,
+                              .fontSize = label.FontSize() - POP_UP_FONT_REDUCTION});
+        return;
+    }
+    // It starts where the amount stands, at its size, and fades as it rises.
+    const float unit = label.GetNode().Scale().y;
+    popUps->AddTextLabel(text, label.GetRect().WorldRect().Center(),
+                         {.lifetime = popUpTextLifetime,
+                          .screenFloatSpeed = Vec2{0, POP_OVER_RISE * unit / popUpTextLifetime},
+                          .startColor = color,
+                          .endColor = color.WithAlpha(0.2F),
+                          .sortingOrder = POP_UP_SORTING_ORDER,
+                          .worldEm = label.FontSize() * unit});
 }
 
 } // namespace lochos

@@ -22,6 +22,9 @@ public:
     float summTextTime = 1;
     Vec2 popUpTextSpeed{0.5F, -1};
     float popUpTextLifetime = 0.75F;
+    /// The change rises over its amount, which is hidden meanwhile, and so keeps within the panel:
+    /// for a panel in a narrow bar. Otherwise it floats off at `popUpTextSpeed`.
+    bool popOverAmount = false;
 
     static ScorePanel *Instance() { return _instance; }
 
@@ -43,12 +46,15 @@ private:
         /// What the latest of them led to.
         float amount = 0;
         RoutineHandle timer = {};
+        /// Hides the amount while its change rises over it.
+        RoutineHandle veil = {};
     };
 
     DSPlayerScore::Score &ScoreOf(const Tally &tally) const;
     void RefreshByEvent(Tally &tally, float oldValue, float newValue);
     Routine ShowSum(Tally *tally);
     void ShowAmount(const Tally &tally, float amount) const;
+    Routine Veil(Label *amount);
 
     static inline Ref<ScorePanel> _instance;
 

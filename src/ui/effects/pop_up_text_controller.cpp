@@ -49,10 +49,11 @@ void PopUpTextController::AddTextLabel(std::string_view text, Vec2 worldPosition
     label.SetText(text);
 
     const float lifetime = options.lifetime.value_or(textLifeTime);
-    textes.push_back({{worldPosition, lifetime, options.screenFloatSpeed.value_or(floatSpeed),
-                       options.startColor.value_or(startColor), options.endColor.value_or(endColor),
-                       lifetime, options.fontSize},
-                      &label});
+    textes.push_back(
+        {{worldPosition, lifetime, options.screenFloatSpeed.value_or(floatSpeed),
+          options.startColor.value_or(startColor), options.endColor.value_or(endColor), lifetime,
+          options.worldEm ? *options.worldEm / label.GetNode().Scale().y : options.fontSize},
+         &label});
     label.SetOutlineColor(OutlineFor(textes.back().properties.GetColor()));
     textes.back().Show();
 }

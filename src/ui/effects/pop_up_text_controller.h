@@ -20,8 +20,10 @@ struct PopUpTextOptions {
     std::optional<Color> endColor = {};
     /// Above 100 it is drawn over the interface.
     int sortingOrder = 0;
-    /// Without one, the text keeps its size on the screen at any zoom.
+    /// In the text's own units. Without one, the text keeps its size on the screen at any zoom.
     std::optional<float> fontSize = {};
+    /// The em in world units, in place of `fontSize`: the size of a label of some canvas.
+    std::optional<float> worldEm = {};
 };
 
 /// Short texts in the world that drift, change colour and vanish. Their nodes are pooled.
