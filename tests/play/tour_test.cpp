@@ -7,14 +7,17 @@
 #include "battle/unit/unit.h"
 #include "content/battle/battle_content.h"
 #include "data/progress/player_progress.h"
+#include "data/text/localized_strings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/control.h"
 #include "level/flow/game_manager.h"
 #include "support/commander.h"
 #include "support/level_driver.h"
 #include "support/whole_game.h"
+#include "ui/dialogs/toast.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -41,6 +44,10 @@ protected:
             Window::Get().Resize(size.x, size.y);
             Frames(settleFrames);
             EXPECT_THAT(UiDriver::OverflowingLabels(), testing::IsEmpty()) << screen;
+            if (afterLook) {
+                SCOPED_TRACE(fmt::format("{} at {}", screen, size.x));
+                afterLook();
+            }
             if (const char *folder = ScreenshotFolder())
                 Renderer::Get().SaveScreenshot(
                     fmt::format("{}/{}_{}_{}.png", folder, screen, GetParam(), size.x));
@@ -58,6 +65,8 @@ protected:
 
     /// Plates and panels on the field ease into their places.
     int settleFrames = 2;
+    /// More checks of the screen, at every size.
+    std::function<void()> afterLook;
 };
 
 TEST_P(Tour, TheMenus) {
@@ -68,6 +77,22 @@ TEST_P(Tour, TheMenus) {
     ui.Click(GetParam());
     WaitForScene(SceneIndex::MAIN_MENU);
     Look("main_menu");
+
+    // The longest of the messages that the menu gives covers none of its buttons.
+    Toast::Instance()->Show(LocalizedStrings::cant_log_in(), Toast::ToastLifetime::SLOW);
+    Seconds(0.3F);
+    afterLook = [] {
+        const Rect toast = Toast::Instance()->GetRect().WorldRect();
+        for (const Button *button : Scene::Get().FindComponents<Button>()) {
+            if (button->GetNode().IsActiveInHierarchy()) {
+                EXPECT_FALSE(button->GetRect().WorldRect().Overlaps(toast))
+                    << button->GetNode().Name();
+            }
+        }
+    };
+    Look("main_menu_toast");
+    afterLook = {};
+    Toast::Instance()->Hide();
 
     ui.Click("OpenSettings");
     for (const char *section : {"Sound", "Graphics", "Language", "Progress"}) {

@@ -51,16 +51,20 @@ void AddFade(Node &canvas) {
     cover.GetNode().Add<FadeScreen>();
 }
 
-void AddToast(Node &canvas) {
+Node &AddToast(Node &canvas) {
+    constexpr float WIDTH = 600;
+    constexpr float SIDE = 28;
     Node &node = AddPanel(canvas, "Toast", {}, PanelLook::Plate);
     Place(node, Align::Bottom);
-    AsRow(node, 0, Padding::Sides(28, 14), Align::Center);
+    AsRow(node, 0, Padding::Sides(SIDE, 14), Align::Center);
     FitContent(node);
     node.Add<CanvasGroup>();
 
     auto &toast = node.Add<Toast>();
     toast.floatShiftInPercent = {0, 0.17F};
     toast.text = &AddLabel(node, "ToastText", {}, Body().Sized(21).Centered());
+    toast.text->GetNode().Add<LayoutElement>(ElementRules{.maxWidth = WIDTH - 2 * SIDE});
+    return node;
 }
 
 void AddModalText(Node &canvas) {
@@ -139,11 +143,11 @@ CommonScene AddCommonServices(Node &root) {
     Node &overlay = Stretch(AddBox(main, "Overlay"));
     Node &popups = Stretch(AddBox(main, "Popups"));
     AddTipsPanel(popups);
-    AddToast(main);
+    Node &toast = AddToast(main);
 
     Node &dialogs = AddTaggedCanvas(root, MainCanvases::DIALOGS_TAG, SortingLayer::Dialog, 0);
     AddModalText(dialogs);
-    return {camera, screen, overlay, popups, Stretch(AddBox(dialogs, "Top"))};
+    return {camera, screen, overlay, popups, Stretch(AddBox(dialogs, "Top")), toast};
 }
 
 CommonScene AddCommonScene(Node &root) {

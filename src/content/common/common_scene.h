@@ -19,6 +19,9 @@ struct CommonScene {
     Node &popups;
     /// Over even the dialog.
     Node &top;
+    /// Short messages come up from the bottom, in the middle: place it elsewhere to keep it off
+    /// controls of the scene's own. It is at most 600 wide, and wraps a longer text.
+    Node &toast;
 };
 
 /// Gives a scene what every scene has: the main camera, both canvases, the fade, toast, modal text

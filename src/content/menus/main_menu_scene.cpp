@@ -12,6 +12,7 @@
 #include "level/flow/menu_buttons.h"
 #include "level/flow/to_another_scene_button.h"
 #include "level/tutorial/tutorial_hints.h"
+#include "ui/dialogs/toast.h"
 #include "ui/effects/sprite_color_aplha_blinker.h"
 
 #include <fmt/core.h>
@@ -24,8 +25,13 @@ namespace {
 
 using namespace kit;
 
+constexpr float MENU_LEFT = 56;
 constexpr float MENU_WIDTH = 400;
+/// Between a thing of the screen and its edge, or another.
+constexpr float SCREEN_MARGIN = 24;
 constexpr Vec2 BUTTON_SIZE{0, 54};
+constexpr float SERVICES_BOTTOM = 16;
+constexpr float SERVICES_HEIGHT = 88;
 
 /// Each tongue of the fire stretches and leans at a pace of its own. The paces are whole numbers,
 /// so that the loop has no seam.
@@ -86,7 +92,7 @@ void AddTraining(Node &menu) {
 
 /// Returns the button that opens the settings.
 Button &AddMenu(Node &screen) {
-    Node &menu = Place(AddColumn(screen, "Menu", 10, Align::Center), Align::Left, {56, 0},
+    Node &menu = Place(AddColumn(screen, "Menu", 10, Align::Center), Align::Left, {MENU_LEFT, 0},
                        {MENU_WIDTH, 680});
     Sized(AddIcon(menu, "Logo", "branding/logo", 0), {0, MENU_WIDTH / 2});
     AddBox(menu, "Gap", {0, 12});
@@ -110,13 +116,13 @@ Button &AddMenu(Node &screen) {
 }
 
 void AddServiceButtons(Node &screen) {
-    Node &row = Place(AddRow(screen, "Services", 0, Align::Right), Align::BottomRight, {-24, 16},
-                      {420, 88});
+    Node &row = Place(AddRow(screen, "Services", 0, Align::Right), Align::BottomRight,
+                      {-SCREEN_MARGIN, SERVICES_BOTTOM}, {420, SERVICES_HEIGHT});
     auto &actions = row.Add<GPSWrapperMB>();
     const auto add = [&row, &actions](const char *name, std::string_view icon,
                                       void (GPSWrapperMB::*action)(),
                                       std::function<const char *()> caption) -> Node & {
-        Node &cell = AddBox(row, fmt::format("{}Cell", name), {124, 88});
+        Node &cell = AddBox(row, fmt::format("{}Cell", name), {124, SERVICES_HEIGHT});
         Button &button = Place(AddRoundButton(cell, name, icon, 58), Align::Top);
         button.OnClick.Add(&actions, action);
         Dock(AddServiceLabel(cell, std::move(caption), Name().Sized(16).Centered().Outlined()),
@@ -149,6 +155,12 @@ void BuildMainMenu(Node &root) {
     Button &openSettings = AddMenu(scene.screen);
     AddServiceButtons(scene.screen);
     AddTesterTools(root, scene.screen);
+    // In the middle of the ground between the menu and the right edge, and all the way above the
+    // service buttons.
+    constexpr float GROUND_LEFT = MENU_LEFT + MENU_WIDTH + SCREEN_MARGIN;
+    Place(scene.toast, Align::Bottom,
+          {(GROUND_LEFT - SCREEN_MARGIN) / 2, SERVICES_BOTTOM + SERVICES_HEIGHT + 12});
+    scene.toast.Require<Toast>().floatShiftInPercent = {0, 0.05F};
     AddSettingsScreen(scene.screen, openSettings);
 
     // It waits out of sight: a new game takes it as it is, and Continue loads the saved one into

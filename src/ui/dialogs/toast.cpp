@@ -10,6 +10,7 @@ namespace lochos {
 
 void Toast::OnAwake() {
     _instance = this;
+    _rest = GetRect().AnchoredPosition();
     Hide();
 }
 
@@ -27,7 +28,7 @@ Routine Toast::Float(float lifetime) {
     float age = Time::RealDelta();
     while (age <= lifetime) {
         const float arrived = age < floatDuration ? age / floatDuration : 1;
-        GetRect().SetAnchoredPosition(shift * arrived);
+        GetRect().SetAnchoredPosition(_rest + shift * arrived);
         GetNode().Require<CanvasGroup>().alpha = Lerp(startAlpha, 1.0F, arrived);
         co_await NextFrame();
         age += Time::RealDelta();

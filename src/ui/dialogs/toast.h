@@ -34,6 +34,9 @@ private:
     Routine Float(float lifetime);
 
     static inline Ref<Toast> _instance;
+
+    /// Where it stands before it slides.
+    Vec2 _rest;
 };
 
 } // namespace lochos
