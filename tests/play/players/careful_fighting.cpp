@@ -18,6 +18,8 @@ using enum FormationStats::Formations;
 constexpr float FRONT_DEGREES = 50;
 /// So few are run down in ranks.
 constexpr int STRAGGLERS = 2;
+/// From the squad's centre to the nearest foe, within which he is in among the men.
+constexpr float AMONG_US = 1.5F;
 
 bool IsComing(const Squad &enemy) {
     return enemy.GetNode().Require<AiSquadController>().AttackPlayer() &&
@@ -52,7 +54,9 @@ void CarefulPlayer::Fight(const Squad &enemy) {
     // It keeps a phalanx on looser terms than it forms one.
     const float formAt = (IsComing(enemy) ? 12.0F : 8.0F) + (inPhalanx ? 4.0F : 0.0F);
     const bool facing = offFront < FRONT_DEGREES * (inPhalanx ? 1.5F : 1) || gap < 2;
-    const bool wantsPhalanx = gap < formAt && facing && IsInTheOpen(enemy) &&
+    // A phalanx strikes only ahead: foes who have got in among its men are met in ranks.
+    const bool amongUs = gap < AMONG_US && !squad.InFight();
+    const bool wantsPhalanx = gap < formAt && facing && !amongUs && IsInTheOpen(enemy) &&
                               (enemy.UnitCount() > STRAGGLERS || (inPhalanx && squad.InFight()));
 
     if (Form(wantsPhalanx ? PHALANX : gap < formAt ? RANKS : MarchingFormation()) || ShootAt(enemy))
