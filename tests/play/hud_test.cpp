@@ -18,6 +18,7 @@
 #include "ui/hud/formation_button.h"
 #include "ui/hud/squad_cerrent_prop.h"
 #include "ui/hud/squad_info_panel.h"
+#include "ui/hud/squad_plate_placer.h"
 #include "ui/hud/squad_views.h"
 
 #include <gmock/gmock.h>
@@ -236,6 +237,23 @@ TEST(HudTest, APlateStaysInViewInACornerOfTheMaze) {
             << "the plate spans " << plate.min.x << ", " << plate.min.y << " to " << plate.max.x
             << ", " << plate.max.y << " in a view from " << view.min.x << ", " << view.min.y
             << " to " << view.max.x << ", " << view.max.y;
+    }
+}
+
+TEST(HudTest, APlateKeepsOutFromUnderTheMinimap) {
+    Field field;
+    const Rect minimap = UiDriver::Find("MinimapFrame").Require<PlatesKeepOff>().OnField();
+    const Rect view = Camera::Main()->WorldRect();
+    // Its plate would stand above it, under the minimap; or, facing up the screen, below it.
+    for (const Vec2 at : {Vec2{minimap.Center().x, minimap.min.y - 3}, minimap.Center()}) {
+        auto &enemy = PlaceSquad(BattleTemplates::ENEMY_SQUAD, nullptr, at).Require<Squad>();
+        field.Seconds(1);
+        const Rect plate = enemy.GetNode().FindDescendant("Plate")->Require<UiRect>().WorldRect();
+        ASSERT_TRUE(PanelOf(enemy).IsVisible());
+        EXPECT_FALSE(plate.Overlaps(minimap)) << at.x << ", " << at.y;
+        EXPECT_TRUE(view.Contains(plate.min) && view.Contains(plate.max)) << at.x << ", " << at.y;
+        enemy.GetNode().Destroy();
+        field.Frames(1);
     }
 }
 

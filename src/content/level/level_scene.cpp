@@ -16,6 +16,7 @@
 #include "level/ground/ground.h"
 #include "level/ground/minimap_camera.h"
 #include "ui/dialogs/progress_indicator.h"
+#include "ui/hud/squad_plate_placer.h"
 
 namespace lochos {
 
@@ -67,6 +68,7 @@ Node &AddMinimap(Node &root, Node &hud) {
     overview.minimapLayer = Layers::MINIMAP_MARK;
 
     Node &frame = Place(AddBox(hud, "MinimapFrame"), Align::TopRight, {-12, -12}, {194, 194});
+    frame.Add<PlatesKeepOff>();
     Stretch(AddImage(frame, "Back", "skin/white", GLAZE), Padding::Sides(4, 4)).catchesPointer =
         true;
     Node &picture = Stretch(AddBox(frame, "Minimap"), Padding::Sides(9, 9));

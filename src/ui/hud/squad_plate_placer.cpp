@@ -3,6 +3,7 @@
 #include "battle/squad/squad.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "ui/hud/squad_info_panel.h"
 
 namespace lochos {
@@ -34,6 +35,17 @@ float HalfHeight(const Squad &squad) {
 
 } // namespace
 
+Rect PlatesKeepOff::OnField() const {
+    const Camera *camera = Camera::Main();
+    const Rect local = GetRect().LocalRect();
+    if (!camera)
+        return {};
+    const Vec2 one = camera->ScreenToWorldPoint(LocalToScreen(GetNode(), local.min));
+    const Vec2 other = camera->ScreenToWorldPoint(LocalToScreen(GetNode(), local.max));
+    return {{std::min(one.x, other.x), std::min(one.y, other.y)},
+            {std::max(one.x, other.x), std::max(one.y, other.y)}};
+}
+
 Vec2 SquadPlatePlacer::KeptInView(Vec2 place) const {
     const Camera *camera = Camera::Main();
     if (!camera)
@@ -44,6 +56,51 @@ Vec2 SquadPlatePlacer::KeptInView(Vec2 place) const {
     Vec2 centre = parent.ToWorld(place);
     if (view.max.x - view.min.x > 2 * half.x)
         centre.x = std::clamp(centre.x, view.min.x + half.x, view.max.x - half.x);
+    return parent.ToLocal(centre);
+}
+
+Rect SquadPlatePlacer::WorldRectAt(Vec2 place) const {
+    const Vec2 half = GetRect().Size() * GetNode().Scale() / 2;
+    return Rect::Around(GetNode().Parent()->ToWorld(place), half * 2);
+}
+
+bool SquadPlatePlacer::UnderPanel(Vec2 place) const {
+    const Rect plate = WorldRectAt(place);
+    return std::ranges::any_of(PlatesKeepOff::All(), [&plate](const PlatesKeepOff *panel) {
+        return panel->GetNode().IsActiveInHierarchy() && panel->OnField().Overlaps(plate);
+    });
+}
+
+Vec2 SquadPlatePlacer::KeptOffPanels(Vec2 place) const {
+    const Camera *camera = Camera::Main();
+    if (!camera)
+        return place;
+    const Node &parent = *GetNode().Parent();
+    const Vec2 half = GetRect().Size() * GetNode().Scale() / 2 + Vec2{VIEW_MARGIN, VIEW_MARGIN};
+    // A plate that KeptInView has pushed against the edge is in view.
+    const Vec2 slack{0.01F, 0.01F};
+    const Rect view{camera->WorldRect().min - slack, camera->WorldRect().max + slack};
+    Vec2 centre = parent.ToWorld(place);
+    for (const PlatesKeepOff *panel : PlatesKeepOff::All()) {
+        if (!panel->GetNode().IsActiveInHierarchy())
+            continue;
+        const Rect rect = panel->OnField();
+        const Rect reach{rect.min - half, rect.max + half};
+        if (!reach.Contains(centre))
+            continue;
+        // To each side of the panel, those that leave the plate in view.
+        const std::array<Vec2, 4> ways{Vec2{reach.min.x, centre.y}, Vec2{reach.max.x, centre.y},
+                                       Vec2{centre.x, reach.min.y}, Vec2{centre.x, reach.max.y}};
+        std::optional<Vec2> best;
+        for (const Vec2 way : ways) {
+            const bool inView = way.x - half.x >= view.min.x && way.x + half.x <= view.max.x &&
+                                way.y - half.y >= view.min.y && way.y + half.y <= view.max.y;
+            if (inView && (!best || DistanceSquared(way, centre) < DistanceSquared(*best, centre)))
+                best = way;
+        }
+        if (best)
+            centre = *best;
+    }
     return parent.ToLocal(centre);
 }
 
@@ -90,8 +147,12 @@ void SquadPlatePlacer::OnLateFrame() {
     // Off the top or the bottom of the view, it takes the other side.
     if (!FitsInView(placeOn(_below)) && FitsInView(placeOn(!_below)))
         _below = !_below;
+    // Under a panel of the HUD, it takes the other side if that is free, and else moves out.
+    if (UnderPanel(KeptInView(placeOn(_below))) && !UnderPanel(KeptInView(placeOn(!_below))) &&
+        FitsInView(placeOn(!_below)))
+        _below = !_below;
     const float side = _below ? -1 : 1;
-    const Vec2 place = KeptInView(placeOn(_below));
+    const Vec2 place = KeptOffPanels(KeptInView(placeOn(_below)));
     const float step = appears ? 1 : EASING_PER_SECOND * Time::RealDelta();
     plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));
 

@@ -1,11 +1,29 @@
 #pragma once
 
+#include "engine/core/app_static.h"
 #include "engine/ui/ui_rect.h"
+
+#include <vector>
 
 namespace lochos {
 
 class Squad;
 class SquadInfoPanel;
+
+/// Marks a fixed panel of the HUD, such as the minimap: squad plates keep out from under it.
+class PlatesKeepOff final : public UiComponent {
+public:
+    static const std::vector<PlatesKeepOff *> &All() { return *_all; }
+
+    /// Where it stands over the battlefield, as the main camera sees it.
+    Rect OnField() const;
+
+    void OnEnable() override { _all->push_back(this); }
+    void OnDisable() override { std::erase(*_all, this); }
+
+private:
+    static inline AppStatic<std::vector<PlatesKeepOff *>> _all;
+};
 
 /// Keeps the plate of a squad's panel off the soldiers and out of their fight. It stands above the
 /// squad and towards its rear; when the squad faces up the screen, it goes below. The plate of a
@@ -25,6 +43,12 @@ private:
     /// At the edge of the maze a squad can stand at the edge of the view: its plate then slides
     /// along it, and only the tip points at the squad.
     Vec2 KeptInView(Vec2 place) const;
+    /// The plate's rectangle in the world, were it to stand there.
+    Rect WorldRectAt(Vec2 place) const;
+    bool UnderPanel(Vec2 place) const;
+    /// Out from under the panels, by the shortest way that stays in view; the tip still points at
+    /// the squad.
+    Vec2 KeptOffPanels(Vec2 place) const;
     /// True if the plate would stand between the top and the bottom of the view.
     bool FitsInView(Vec2 place) const;
 
