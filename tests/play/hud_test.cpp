@@ -257,6 +257,28 @@ TEST(HudTest, APlateKeepsOutFromUnderTheMinimap) {
     }
 }
 
+// Facing down the screen at the upper edge of the view, its place above it is still out of view. It
+// once stood below first, and then slid across the soldiers as the view came up.
+TEST(HudTest, AnEnemyPlateShowsInItsPlaceFromItsFirstFrame) {
+    Field field;
+    const Vec2 at{Player().CenterSquad().x + 4, Camera::Main()->WorldRect().max.y - 1};
+    auto &enemy = PlaceSquad(BattleTemplates::ENEMY_SQUAD, nullptr, at, 180).Require<Squad>();
+    // The view follows the squad up.
+    Player().PositionsTransform().SetPosition(Player().CenterSquad() + Vec2{0, 8});
+    Player().ResetUnitPositions();
+    const Node &plate = *enemy.GetNode().FindDescendant("Plate");
+    int shown = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        field.Frames(1);
+        const auto *group = plate.Get<CanvasGroup>();
+        if (PanelOf(enemy).IsVisible() && (!group || group->alpha > 0)) {
+            ++shown;
+            EXPECT_GT(plate.Position().y, enemy.CenterSquad().y) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 // An enemy just above or below the squad, in front of it or on its heels: the two plates stand
 // apart, not both in the gap between the squads.
 TEST(HudTest, TwoPlatesKeepApartWhenOneSquadFollowsTheOther) {

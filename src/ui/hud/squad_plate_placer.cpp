@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "ui/hud/squad_info_panel.h"
 
 namespace lochos {
@@ -24,6 +25,8 @@ constexpr float POINTER_OVERHANG = 3;
 constexpr float POINTER_INSET = 14;
 /// World units between the plate and the edge of the view.
 constexpr float VIEW_MARGIN = 0.4F;
+/// Real seconds for which an appearing plate waits for its own side to come into view.
+constexpr float WAIT_FOR_OWN_SIDE = 2;
 
 /// How far the formation reaches above and below its centre.
 float HalfHeight(const Squad &squad) {
@@ -127,9 +130,17 @@ bool SquadPlatePlacer::BelongsBelow(const Squad &squad) const {
     return squad.Direction().y > (_below ? GOES_ABOVE : GOES_BELOW);
 }
 
+void SquadPlatePlacer::OnAwake() {
+    _group = &GetNode().GetOrAdd<CanvasGroup>();
+    _group->catchesPointer = false;
+}
+
 void SquadPlatePlacer::OnLateFrame() {
     const bool visible = panel->IsVisible() && panel->squad;
-    const bool appears = !std::exchange(_wasVisible, visible);
+    if (!std::exchange(_wasVisible, visible)) {
+        _shown = false;
+        _waited = 0;
+    }
     if (!visible)
         return;
 
@@ -143,18 +154,28 @@ void SquadPlatePlacer::OnLateFrame() {
     const auto placeOn = [&](bool below) {
         return Vec2{-facing.x * size.x * REAR_SHIFT, (below ? -1 : 1) * (clearance + size.y / 2)};
     };
+    const bool before = _below;
     _below = BelongsBelow(squad);
-    // Off the top or the bottom of the view, it takes the other side.
-    if (!FitsInView(placeOn(_below)) && FitsInView(placeOn(!_below)))
+    // Off the top or the bottom of the view, it takes the other side; but a plate that is only now
+    // appearing first waits for its own side to come into view.
+    if (!FitsInView(placeOn(_below)) && FitsInView(placeOn(!_below))) {
+        if (!_shown && _waited < WAIT_FOR_OWN_SIDE) {
+            _waited += Time::RealDelta();
+            _group->alpha = 0;
+            return;
+        }
         _below = !_below;
+    }
     // Under a panel of the HUD, it takes the other side if that is free, and else moves out.
     if (UnderPanel(KeptInView(placeOn(_below))) && !UnderPanel(KeptInView(placeOn(!_below))) &&
         FitsInView(placeOn(!_below)))
         _below = !_below;
     const float side = _below ? -1 : 1;
     const Vec2 place = KeptOffPanels(KeptInView(placeOn(_below)));
-    const float step = appears ? 1 : EASING_PER_SECOND * Time::RealDelta();
+    const bool jumps = !std::exchange(_shown, true) || _below != before;
+    const float step = jumps ? 1 : EASING_PER_SECOND * Time::RealDelta();
     plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));
+    _group->alpha = 1;
 
     const float pointerRoom = std::max(0.0F, size.x / 2 - POINTER_INSET);
     pointer->GetNode().SetLocalPosition(

@@ -7,6 +7,7 @@
 
 namespace lochos {
 
+class CanvasGroup;
 class Squad;
 class SquadInfoPanel;
 
@@ -29,6 +30,10 @@ private:
 /// squad and towards its rear; when the squad faces up the screen, it goes below. The plate of a
 /// squad that is close to the player's takes the other side from his, or, when it stands above or
 /// below his, its own far side.
+///
+/// A plate shows in its place from its first frame, and changes sides by a jump, never sliding
+/// across the soldiers. A squad that comes into view at the edge, with its own side still beyond
+/// it, shows its plate only when that side comes into view too, or on the other side after a while.
 class SquadPlatePlacer final : public UiComponent {
 public:
     /// On an ancestor, which stands at the squad's centre.
@@ -36,6 +41,7 @@ public:
     /// The tip that points from the plate to the squad. Its picture points down.
     Ref<UiRect> pointer;
 
+    void OnAwake() override;
     void OnLateFrame() override;
 
 private:
@@ -54,8 +60,13 @@ private:
 
     static inline Ref<SquadPlatePlacer> _players;
 
+    Ref<CanvasGroup> _group;
     bool _below = false;
     bool _wasVisible = false;
+    /// Shown since its panel last appeared.
+    bool _shown = false;
+    /// Real seconds for which it has waited for its own side to come into view.
+    float _waited = 0;
 };
 
 } // namespace lochos
