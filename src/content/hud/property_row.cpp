@@ -2,6 +2,7 @@
 #include "content/hud/squad_panel.h"
 #include "content/kit/kit.h"
 #include "ui/hud/squad_cerrent_prop.h"
+#include "ui/hud/squad_plate_placer.h"
 
 namespace lochos {
 namespace {
@@ -35,6 +36,7 @@ void AddLoad(SquadCerrentProp &row) {
 Node &AddPropertyRow(Node &parent) {
     Image &tray = FitContent(Place(AddImage(parent, "PropertyTray", "skin/tray_top"), Align::Top));
     Sized(tray, {}).catchesPointer = true;
+    tray.GetNode().Add<PlatesKeepOff>();
     AsRow(tray, 0, {.left = 24, .right = 24, .top = 14, .bottom = 5});
     Dock(Floating(AddMeander(tray)), Align::Top, 12, {.left = 10, .right = 10, .top = 1});
 
