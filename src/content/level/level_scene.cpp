@@ -51,7 +51,11 @@ void AddPlaySurface(Node &screen) {
     auto &line = surface.Add<LineRenderer>();
     line.SetWidth(0.2F);
     line.SetColor(GLEAM);
-    surface.Add<PlayerSquadController>().circlreAngle = 7.5F;
+    auto &orders = surface.Add<PlayerSquadController>();
+    orders.circlreAngle = 7.5F;
+    // One press marks most of a squad: a new commander whose men stood idle under attack after
+    // marking a handful lost his first fight.
+    orders.cicleCastRadius = 6;
 }
 
 Node &AddMinimap(Node &root, Node &hud) {
