@@ -2,12 +2,14 @@
 #include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/core/number_pattern.h"
+#include "engine/core/pool.h"
 #include "engine/core/random.h"
 #include "engine/core/worker_pool.h"
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 
@@ -63,6 +65,37 @@ TEST(EventTest, AHandlerMayAddRemoveAndDestroyDuringARaise) {
     event->Add(&last, &Listener::Hear);
     event->Raise(1);
     EXPECT_EQ(added.heard + "," + removed.heard + "," + last.heard, ",,1");
+}
+
+TEST(PoolTest, BlocksOfEverySizeHoldTheirWholeSizeApart) {
+    // Either side of the steps between sizes and of the largest pooled size, and a node's size.
+    const std::vector<std::size_t> sizes{1, 16, 17, 48, 49, 208, 1040, 2048, 2049};
+    struct Block {
+        unsigned char *start;
+        std::size_t size;
+        unsigned char mark;
+    };
+    std::vector<Block> blocks;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::size_t size : sizes)
+            for (int copy = 0; copy < 3; ++copy) {
+                auto *start = static_cast<unsigned char *>(pool::Allocate(size));
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(start) % alignof(std::max_align_t), 0U);
+                const auto mark = static_cast<unsigned char>(blocks.size() + 1);
+                std::fill_n(start, size, mark);
+                blocks.push_back({start, size, mark});
+            }
+        for (const Block &block : blocks)
+            EXPECT_TRUE(std::all_of(block.start, block.start + block.size, [&](unsigned char byte) {
+                return byte == block.mark;
+            })) << block.size;
+        // The second round takes the freed blocks again.
+        if (round == 0)
+            for (const Block &block : std::exchange(blocks, {}))
+                pool::Free(block.start, block.size);
+    }
+    for (const Block &block : blocks)
+        pool::Free(block.start, block.size);
 }
 
 TEST(AppStaticTest, IsFreshInTheNextApp) {

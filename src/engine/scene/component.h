@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/core/pool.h"
 #include "engine/core/routine.h"
 
 #include <array>
@@ -25,7 +26,7 @@ class Node;
 ///
 /// When a tree of nodes becomes active, all of it wakes (parents first, in the order built), and
 /// then all of it is enabled. An exception that leaves a callback becomes an error line.
-class Component : public Object {
+class Component : public Object, public Pooled {
 public:
     Component() = default;
     Component(const Component &) = delete;

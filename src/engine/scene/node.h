@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/pool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -38,7 +39,7 @@ protected:
 
 /// A thing in the scene: a name, a place in the tree, a transform, and components. The tree owns
 /// its nodes; everyone else holds a Ref.
-class Node final : public Object {
+class Node final : public Object, public Pooled {
 public:
     Node(const Node &) = delete;
     Node &operator=(const Node &) = delete;
