@@ -182,16 +182,14 @@ private:
     void PropagateActive(std::vector<Component *> &affected);
     void CollectTree(std::vector<Node *> &nodes);
 
-    // What each frame reads comes first.
+    // What each frame reads comes first: a move or a turn, its watcher and the listing read no
+    // further than the first 64 bytes. The world pose, which only the drawing reads of a soldier,
+    // follows.
     Node *_parent = nullptr;
+    NodeWatcher *_watcher = nullptr;
     Vec2 _position;
     float _rotation = 0;
-    Vec2 _scale{1, 1};
     float _depth = 0;
-    NodeWatcher *_watcher = nullptr;
-    mutable Affine _world;
-    mutable std::uint32_t _worldVersion = 0;
-    mutable std::uint32_t _parentVersion = 0;
     mutable bool _moved = true;
     bool _listedAsChanged = false;
     Layer _layer = Layer::DEFAULT;
@@ -200,6 +198,10 @@ private:
     bool _building = false;
     bool _dying = false;
     bool _doomed = false;
+    mutable std::uint32_t _worldVersion = 0;
+    mutable std::uint32_t _parentVersion = 0;
+    Vec2 _scale{1, 1};
+    mutable Affine _world;
 
     std::vector<std::unique_ptr<Component>> _components;
     /// Owned: the destructor deletes them.
