@@ -51,10 +51,16 @@ struct EquipmentStats {
     float MissileBlock() const;
     float AddChargeDamage() const;
 
+    /// What tells one merchandise from another: its kind and its state of wear.
+    struct Merchandise {
+        TypeOfEquipment type;
+        int id;
+        Durability durability;
+        bool operator==(const Merchandise &) const = default;
+    };
+    Merchandise Kind() const { return {type, id, durability}; }
     /// The same merchandise: the same kind in the same state of wear.
-    bool Equals(const EquipmentStats &other) const {
-        return type == other.type && id == other.id && durability == other.durability;
-    }
+    bool Equals(const EquipmentStats &other) const { return Kind() == other.Kind(); }
 
     /// Constraints, stats, condition and the price of one. Its stack adds name and picture.
     Description GetDescription() const;

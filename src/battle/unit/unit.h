@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/items/equipment_stats.h"
 #include "battle/stats/formation_stats.h"
 #include "battle/stats/unit_stats.h"
 #include "battle/stats/unit_stats_modifier.h"
@@ -189,6 +190,8 @@ private:
     struct WornPiece {
         Ref<Node> visual;
         Ref<Equipment> equipment;
+        /// What the squad issued, so that its regular check need not reach the piece.
+        EquipmentStats::Merchandise issued{};
     };
     struct AttackBox {
         Vec2 center;

@@ -43,6 +43,7 @@ void Unit::Wear(WornPiece &piece, const EquipmentStack &stack, const char *name,
     ReplaceVisual(piece.visual, original, name);
     piece.equipment = &piece.visual->Require<Equipment>();
     piece.equipment->stats = stack.equipmentStats;
+    piece.issued = stack.equipmentStats.Kind();
     changed.Raise(*piece.visual);
 }
 
@@ -76,7 +77,7 @@ void Unit::SetWeapon(const EquipmentStack &stack) {
 void Unit::CheckEquipment() {
     bool changed = false;
     const auto check = [&](const WornPiece &piece, const EquipmentStack &issued, auto putOn) {
-        if (piece.equipment->stats.Equals(issued.equipmentStats))
+        if (piece.issued == issued.equipmentStats.Kind())
             return;
         (this->*putOn)(issued);
         changed = true;
