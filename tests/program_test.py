@@ -3,11 +3,13 @@
 
 Usage: program_test.py PATH/TO/lochos [TEST...]
 LOCHOS_KILLS says how often the game is killed while it saves, and LOCHOS_LOADS how many levels
-LevelLoads loads in one run.
+LevelLoads loads in one run. LOCHOS_DISPLAY, a number, puts the test's display there rather than on
+the first free one.
 """
 
 import collections
 import contextlib
+import copy
 import fcntl
 import json
 import os
@@ -18,6 +20,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 from pathlib import Path
@@ -49,12 +52,12 @@ class ProgramCase(unittest.TestCase):
             time.sleep(0.02)
 
     def start_display(self):
-        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24",
-                            "-fbdir", self.folder, stdout=subprocess.PIPE)
+        number = os.environ.get("LOCHOS_DISPLAY")
+        server = self.spawn("Xvfb", *([":" + number] if number else []), "-displayfd", "1",
+                            "-noreset", "-screen", "0", "1280x720x24", "-fbdir", self.folder,
+                            stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
 
-
-class Program(ProgramCase):
     def pixel(self, x, y):
         """Red, green and blue, from the window dump in which the display keeps its picture."""
         with open(self.folder / "Xvfb_screen0", "rb") as dump:
@@ -63,6 +66,8 @@ class Program(ProgramCase):
             dump.seek(header_size + colours * 12 + y * row_size + x * 4)
             return tuple(reversed(dump.read(3)))
 
+
+class Program(ProgramCase):
     def assert_refuses(self, program, arguments, message):
         result = subprocess.run([program, "--user-dir", self.user_dir, *arguments], env=self.env,
                                 capture_output=True, text=True, timeout=PATIENCE)
@@ -132,7 +137,7 @@ class Program(ProgramCase):
         self.assertEqual(game.returncode, 0)
 
 
-Run = collections.namedtuple("Run", "process log")
+Run = collections.namedtuple("Run", "process log reader")
 
 
 class Saves(ProgramCase):
@@ -143,6 +148,7 @@ class Saves(ProgramCase):
     OPTIONS = ("--offline",)
     RECORD = "prefs/PlayerProgress"
     CHANGES_IN_A_QUIT = 10
+    CHANGES_IN_A_SCENE_CHANGE = 6
 
     def setUp(self):
         super().setUp()
@@ -151,48 +157,78 @@ class Saves(ProgramCase):
 
     def start(self, *wrapper):
         """Returns once the game has loaded its records. The log is read through a pipe, which no
-        limit on files touches."""
+        limit on files touches, and on to the end, so that a game that talks much never waits."""
         process = self.spawn(*wrapper, PROGRAM, "--verbose", "--user-dir", self.user_dir,
                              *self.OPTIONS, stderr=subprocess.PIPE, restore_signals=False)
-        run = Run(process, [])
-        for line in process.stderr:
-            run.log.append(line)
-            if line.startswith("------------Settings saved data was read"):
-                return run
-        self.fail("the game ended before it had loaded:\n" + "".join(run.log))
+        loaded = threading.Event()
+
+        def read():
+            with process.stderr:
+                for line in process.stderr:
+                    run.log.append(line)
+                    if line.startswith("------------Settings saved data was read"):
+                        loaded.set()
+            loaded.set()
+
+        run = Run(process, [], threading.Thread(target=read, daemon=True))
+        run.reader.start()
+        loaded.wait()
+        if run.process.poll() is not None and not any(
+                line.startswith("------------Settings saved data was read") for line in run.log):
+            run.reader.join()
+            self.fail("the game ended before it had loaded:\n" + "".join(run.log))
+        return run
 
     def finish(self, run):
         run.process.wait(PATIENCE)
-        with run.process.stderr as rest:
-            run.log.extend(rest)
+        run.reader.join(PATIENCE)
 
     def quit(self, run):
         run.process.terminate()
         self.finish(run)
         self.assertEqual(run.process.returncode, 0, run.log)
 
-    def plant(self, silver):
+    def plant(self, silver, asked=False, settled=False):
+        """Returns the stored progress as it was. A settled player has been offered the training
+        and has read the market's help, so no question stands in the way from scene to scene."""
         path = self.user_dir / self.RECORD
         *header, text = path.read_text().split("\n")
         progress = json.loads(text)
+        stored = copy.deepcopy(progress)
         progress["score"]["silver"]["value"] = silver
-        progress["flags"]["isDefaultLanguageNotSelected"] = {"flag": False, "isOlreadySet": False}
+        flags = progress["flags"]
+        flags["isDefaultLanguageNotSelected"] = {"flag": asked, "isOlreadySet": asked}
+        if settled:
+            for name in ("isTrainingStartedAtLeastOnce", "isTutorialCompleted"):
+                flags[name] = {"flag": False, "isOlreadySet": True}
+            flags["marketHelp"] = dict.fromkeys(flags["marketHelp"], False)
         text = json.dumps(progress)
         header = [json.dumps(json.loads(line) | {"bytes": len(text)}) for line in header]
         path.write_text("\n".join([*header, text]))
+        return stored
+
+    def loaded(self, run):
+        text = next(line for line in run.log if '{"flags"' in line)
+        return json.loads(text[text.index("{"):])
 
     def loads_last(self, run, silver):
         """Whether the run loaded the last save. Fails unless that or the previous one."""
-        text = next(line for line in run.log if '{"flags"' in line)
-        progress = json.loads(text[text.index("{"):])
+        progress = self.loaded(run)
         self.assertEqual(progress["score"]["silver"]["value"], silver)
         return progress["flags"]["isDefaultLanguageNotSelected"]["flag"]
 
-    def next_start_loads_last(self, silver):
+    def next_start_loads_last(self, silver, squad=False):
+        """With `squad`, the progress must also hold soldiers to play on with."""
         run = self.start()
         run.process.kill()
         self.finish(run)
         self.assertEqual([line for line in run.log if line.startswith(("error", "warning"))], [])
+        if squad:
+            held = self.loaded(run)["squad"]
+            self.assertFalse(held["isEmpty"], held)
+            self.assertGreater(held["count"], 0, held)
+            self.assertEqual(len(held["health"]), held["count"], held)
+            self.assertGreater(min(held["health"]), 0, held)
         return self.loads_last(run, silver)
 
     @contextlib.contextmanager
@@ -223,6 +259,109 @@ class Saves(ProgramCase):
         self.finish(run)
         self.assertIn(run.process.returncode, (0, -signal.SIGKILL), run.log)
         return run.process.returncode != 0
+
+    def halts(self, process, seconds):
+        """Whether the process stops or ends within so many seconds."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if os.waitid(os.P_PID, process.pid,
+                         os.WSTOPPED | os.WEXITED | os.WNOWAIT | os.WNOHANG):
+                return True
+            time.sleep(0.001)
+        return False
+
+    def kill_at_change(self, run, act, changes, delay):
+        """Kills the game so long after that many changes to its saves, which `act` sets off. A
+        scene change saves and plays on, so the changes may be fewer than asked."""
+        with self.halting_at_changes(run.process):
+            act()
+            for change in range(changes):
+                run.process.send_signal(signal.SIGCONT)
+                # The first waits for the fade before the scene change, the others for the disk.
+                if not self.halts(run.process, 2 if change else 10):
+                    break
+        if delay:
+            run.process.send_signal(signal.SIGCONT)
+            time.sleep(delay)
+        run.process.kill()
+        self.finish(run)
+        self.assertEqual(run.process.returncode, -signal.SIGKILL, run.log)
+
+    def looks(self, x, y, colour):
+        return all(abs(mine - theirs) < 40 for mine, theirs in zip(self.pixel(x, y), colour))
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env,
+                       check=True)
+
+    def settled(self, run):
+        """Whether every save of the progress that the game began has been answered."""
+        log = list(run.log)
+        return sum(line.startswith("------------PlayerProgress data saving") for line in log) == \
+            sum(line.startswith("------------PlayerProgress data saved:") for line in log)
+
+    def round_of_scenes(self):
+        """What a player does from the main menu to a battle and back, as in each step the look
+        of the screen that can take it, what it is, and where to if it changes the scene."""
+        def start_or_go_on():  # Go on stands above New game once there is a squad.
+            red, _, blue = self.pixel(100, 320)
+            self.click(255, 320 if red > 140 and red > 1.5 * blue else 352)
+
+        return [
+            ("the main menu", lambda: min(self.pixel(690, 165)) > 190, start_or_go_on,
+             "to the market"),
+            ("the market", lambda: self.looks(1060, 86, (226, 191, 113)),
+             lambda: self.click(1130, 86), "to battle"),
+            ("the battle", lambda: self.looks(1204, 620, (114, 69, 41))
+             and self.looks(198, 37, (99, 59, 35)),
+             lambda: subprocess.run(["xdotool", "key", "Escape"], env=self.env, check=True),
+             None),
+            ("its pause menu", lambda: self.looks(37, 37, (218, 125, 66))
+             and self.looks(640, 540, (75, 55, 30)), lambda: self.click(640, 515), None),
+            ("the question whether to leave", lambda: self.looks(470, 438, (205, 111, 53)),
+             lambda: self.click(522, 438), "back to the main menu"),
+        ]
+
+    def test_killed_at_scene_changes(self):
+        """As test_killed, but the kill comes while the game saves on its way from the main menu
+        to the market, from the market to a battle, or from the battle back to the main menu.
+        The stored progress gets its mark taken away just before, while the game stands."""
+        dice = random.Random(2)
+        seen = collections.Counter()
+        steps = self.round_of_scenes()
+        silver = 1000
+        while seen["kills"] < int(os.environ.get("LOCHOS_KILLS", 2)):
+            silver += 1
+            self.plant(silver, asked=True, settled=True)
+            run = self.start()
+            target = dice.choice([i for i, step in enumerate(steps) if step[3]])
+            for what, ready, act, _ in steps[:target]:
+                self.wait_until(what, ready)
+                time.sleep(0.3)
+                act()
+            what, ready, act, where = steps[target]
+            self.wait_until(what, lambda: ready() and self.settled(run))
+            time.sleep(0.3)
+            before = self.plant(silver)
+            mark = len(run.log)
+            changes = dice.randint(1, self.CHANGES_IN_A_SCENE_CHANGE)
+            delay = dice.choice([0, dice.expovariate(1 / 0.002)])
+            self.kill_at_change(run, act, changes, delay)
+            after = run.log[mark:]
+            if "------------PlayerProgress data saving...\n" not in after:
+                seen["missed"] += 1
+                self.assertLessEqual(seen["missed"], 5 + seen["kills"] // 10,
+                                     "the clicks do not reach the game")
+                continue
+            self.assertEqual([line for line in run.log if line.startswith("error")], [])
+            seen["kills"] += 1
+            seen[f"killed on the way {where}"] += 1
+            seen["left a save half made"] += any(self.user_dir.glob("**/[PS]*.tmp"))
+            last = self.next_start_loads_last(silver, squad=not before["squad"]["isEmpty"])
+            seen["the last save loaded" if last else "the previous save loaded"] += 1
+            if "------------PlayerProgress data saved: True\n" in after:
+                self.assertTrue(last, "a save that was reported done is lost")
+        print(f"\n{type(self).__name__}: {dict(seen)}", file=sys.stderr)
 
     def test_killed(self):
         dice = random.Random(1)
@@ -267,6 +406,7 @@ class SavesSignedIn(Saves):
     OPTIONS = ()
     RECORD = "services/saved-games/PlayerProgress"
     CHANGES_IN_A_QUIT = 20
+    CHANGES_IN_A_SCENE_CHANGE = 6
 
 
 class LevelLoads(ProgramCase):
