@@ -51,10 +51,10 @@ class ProgramCase(unittest.TestCase):
             self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
             time.sleep(0.02)
 
-    def start_display(self):
+    def start_display(self, size="1280x720"):
         number = os.environ.get("LOCHOS_DISPLAY")
         server = self.spawn("Xvfb", *([":" + number] if number else []), "-displayfd", "1",
-                            "-noreset", "-screen", "0", "1280x720x24", "-fbdir", self.folder,
+                            "-noreset", "-screen", "0", size + "x24", "-fbdir", self.folder,
                             stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
 
@@ -119,6 +119,26 @@ class Program(ProgramCase):
         settings = json.loads((self.user_dir / "prefs/Settings").read_text())
         self.assertEqual(settings["commonSettings"]["language"], 30)
         self.assertTrue((profile / "saved-games/PlayerProgress").exists())
+
+    def test_window_fits_a_small_screen(self):
+        """A window of 1280 by 720 would stand out past both sides of a screen of 1024 by 768."""
+        self.start_display("1024x768")
+        self.spawn(PROGRAM, "--user-dir", self.user_dir)
+        found = []
+
+        def window_shown():
+            result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Lochos$",
+                                     "getwindowgeometry", "--shell"],
+                                    env=self.env, capture_output=True, text=True)
+            found[:] = [dict(line.split("=") for line in result.stdout.split())]
+            return result.returncode == 0 and "WIDTH" in found[0]
+
+        self.wait_until("the window", window_shown)
+        x, y, width, height = (int(found[0][key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        self.assertGreaterEqual(min(x, y), 0)
+        self.assertLessEqual(x + width, 1024)
+        self.assertLessEqual(y + height, 768)
+        self.assertGreater(width, 900)
 
     def test_installed(self):
         prefix = self.folder / "prefix"

@@ -24,13 +24,22 @@ std::runtime_error Failure(std::string_view what) {
     return std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-/// How much to enlarge a new window, in half steps, so that it is not lost on a dense desktop.
+/// How much to scale a new window: up in half steps, so that it is not lost on a dense desktop,
+/// or down to a little less than a desktop too small for it, so that none of it lies off screen.
 float DesktopScale(int width, int height) {
     constexpr float MOST_OF_DESKTOP = 0.8F;
+    constexpr float SMALL_DESKTOP_SHARE = 0.95F;
     SDL_Rect desktop{};
-    SDL_GetDisplayUsableBounds(0, &desktop);
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0)
+        return 1;
     const float room = std::min(static_cast<float>(desktop.w) / static_cast<float>(width),
                                 static_cast<float>(desktop.h) / static_cast<float>(height));
+    if (room < 1) {
+        const float smallest =
+            std::max(static_cast<float>(MINIMUM_WIDTH) / static_cast<float>(width),
+                     static_cast<float>(MINIMUM_HEIGHT) / static_cast<float>(height));
+        return std::max(room * SMALL_DESKTOP_SHARE, smallest);
+    }
     return std::max(std::floor(2 * room * MOST_OF_DESKTOP) / 2, 1.0F);
 }
 
