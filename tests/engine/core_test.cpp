@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace lochos {
 namespace {
@@ -96,6 +98,30 @@ TEST(PoolTest, BlocksOfEverySizeHoldTheirWholeSizeApart) {
     }
     for (const Block &block : blocks)
         pool::Free(block.start, block.size);
+}
+
+TEST(PoolTest, TidiedBlocksComeBackInTheOrderOfTheirAddresses) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "under a sanitizer every block comes from the general heap";
+#endif
+    // A size that nothing else in the tests asks for.
+    constexpr std::size_t size = 1968;
+    constexpr int count = 40;
+    std::vector<void *> blocks;
+    for (int i = 0; i < count; ++i)
+        blocks.push_back(pool::Allocate(size));
+    // Freed out of order, as a scene's tree is torn down.
+    for (int i = 0; i < count; ++i)
+        pool::Free(blocks[static_cast<std::size_t>(i * 7 % count)], size);
+    pool::Tidy();
+    std::vector<void *> again;
+    for (int i = 0; i < count; ++i)
+        again.push_back(pool::Allocate(size));
+    EXPECT_TRUE(std::ranges::is_sorted(again, std::less{}));
+    std::ranges::sort(blocks, std::less{});
+    EXPECT_EQ(again, blocks);
+    for (void *block : again)
+        pool::Free(block, size);
 }
 
 TEST(AppStaticTest, IsFreshInTheNextApp) {

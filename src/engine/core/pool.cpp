@@ -1,10 +1,13 @@
 #include "engine/core/pool.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 
@@ -72,6 +75,21 @@ void Free(void *block, std::size_t size) noexcept {
         return ::operator delete(block, size);
     FreeBlock *&free = state.free[SizeIndex(size)];
     free = new (block) FreeBlock{free};
+}
+
+void Tidy() {
+    if (PLAIN_HEAP)
+        return;
+    std::vector<FreeBlock *> blocks;
+    for (FreeBlock *&head : state.free) {
+        blocks.clear();
+        for (FreeBlock *block = head; block; block = block->next)
+            blocks.push_back(block);
+        std::ranges::sort(blocks, std::greater{});
+        head = nullptr;
+        for (FreeBlock *block : blocks)
+            head = new (block) FreeBlock{head};
+    }
 }
 
 } // namespace lochos::pool

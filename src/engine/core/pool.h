@@ -15,6 +15,11 @@ namespace pool {
 /// Under a sanitizer every block comes from the general heap, which it watches.
 void *Allocate(std::size_t size);
 void Free(void *block, std::size_t size) noexcept;
+/// Puts the freed blocks of every size in the order of their addresses, lowest first. Blocks come
+/// back last freed first, so that what is built after a whole scene has gone would otherwise take
+/// that scene's blocks in the reverse of the order in which it was torn down, spread over its
+/// pages; tidied, the next scene's soldiers lie in the order they are made, as on fresh slabs.
+void Tidy();
 
 } // namespace pool
 

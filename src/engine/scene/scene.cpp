@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include "engine/core/log.h"
+#include "engine/core/pool.h"
 #include "engine/core/time.h"
 
 #include <fmt/core.h>
@@ -48,6 +49,7 @@ void Scene::DestroyRoot(std::unique_ptr<Node> &root) {
     _tearingDown = tearingDown;
     // The dead still point at their parent until they are freed.
     _deadNodes.push_back(std::exchange(root, MakeRoot(root->IsActive())));
+    _rootDied = true;
 }
 
 Node *Scene::Find(std::string_view name) const {
@@ -196,6 +198,8 @@ void Scene::FreeDead() {
             std::erase_if(node->_components, [](const auto &owned) { return !owned->Exists(); });
     _nodesWithDeadComponents.clear();
     _deadNodes.clear();
+    if (std::exchange(_rootDied, false))
+        pool::Tidy();
 }
 
 } // namespace lochos

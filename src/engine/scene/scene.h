@@ -120,6 +120,8 @@ private:
     int _index = -1;
     std::unique_ptr<Loading> _loading;
     bool _tearingDown = false;
+    /// A whole tree waits among the dead, so that its freeing gives back much of the pool.
+    bool _rootDied = false;
 
     std::unique_ptr<Node> _root;
     std::unique_ptr<Node> _keptRoot;
