@@ -31,4 +31,17 @@ public:
     static void operator delete(void *block, std::size_t size) noexcept { pool::Free(block, size); }
 };
 
+/// The same for what is shared, through `std::allocate_shared`.
+template <typename T> struct PoolAllocator {
+    using value_type = T;
+
+    PoolAllocator() = default;
+    template <typename U> PoolAllocator(const PoolAllocator<U> &) noexcept {}
+
+    T *allocate(std::size_t count) { return static_cast<T *>(pool::Allocate(count * sizeof(T))); }
+    void deallocate(T *block, std::size_t count) noexcept { pool::Free(block, count * sizeof(T)); }
+
+    template <typename U> bool operator==(const PoolAllocator<U> &) const noexcept { return true; }
+};
+
 } // namespace lochos

@@ -1,5 +1,6 @@
 #include "engine/physics/physics_body.h"
 
+#include "engine/core/pool.h"
 #include "engine/physics/box2d_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -9,12 +10,13 @@ namespace lochos {
 std::shared_ptr<PhysicsBody> PhysicsBody::Of(Node &node) {
     if (auto *body = dynamic_cast<PhysicsBody *>(node.Watcher()))
         return body->shared_from_this();
-    return std::make_shared<PhysicsBody>(node);
+    // Beside the soldier's nodes and components, which it is read with after every step.
+    return std::allocate_shared<PhysicsBody>(PoolAllocator<PhysicsBody>{}, node);
 }
 
 PhysicsBody::PhysicsBody(Node &node)
-    : _node(node), _parent(node.Parent()), _scale(node.Scale()), _current(LocalPose()),
-      _previous(_current), _true(_current) {
+    : _node(node), _current(LocalPose()), _previous(_current), _true(_current),
+      _parent(node.Parent()), _scale(node.Scale()) {
     b2BodyDef definition;
     if (IsFinite(node.Position()))
         definition.position = ToBox2D(node.Position());

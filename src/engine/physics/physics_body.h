@@ -56,19 +56,20 @@ private:
     /// Without hearing of it as a move by the game.
     void SetLocalPose(Pose pose);
 
+    // What the walk after every step reads comes first, on the line of the watcher's table.
     Node &_node;
     b2Body *_body;
-    std::vector<Collider *> _colliders;
-    /// The node's parent, scale and local position when the two last agreed.
-    const Node *_parent;
-    Vec2 _scale;
+    bool _muted = false;
+    bool _stale = false;
+    bool _round = true;
     Pose _current;
     Pose _previous;
     Pose _true;
+    /// The node's parent and scale when the two last agreed, as `_current` is its local pose.
+    const Node *_parent;
+    Vec2 _scale;
     float _mass = 1;
-    bool _round = true;
-    bool _stale = false;
-    bool _muted = false;
+    std::vector<Collider *> _colliders;
 };
 
 } // namespace lochos
