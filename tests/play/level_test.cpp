@@ -16,6 +16,7 @@
 #include "services/local/achievements.h"
 #include "support/level_driver.h"
 #include "support/whole_game.h"
+#include "ui/dialogs/tips_panel.h"
 #include "ui/effects/fade_screen.h"
 
 #include <gmock/gmock.h>
@@ -238,6 +239,24 @@ TEST_P(Death, KeepsTheExperienceOnceAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelTest, Death, testing::Bool());
+
+/// By whether the battle ends at the exit or in a death.
+class BattleEnd : public testing::TestWithParam<bool> {};
+
+TEST_P(BattleEnd, ClosesACardOpenedInTheBattle) {
+    EmptyLevel level;
+    level.ui.Click("FormationProperty");
+    level.Frames(2);
+    ASSERT_TRUE(TipsPanel::Instance()->Showed());
+    if (GetParam())
+        level.JumpToExit();
+    else
+        EmptyLevel::KillPlayer();
+    level.Seconds(3);
+    EXPECT_FALSE(TipsPanel::Instance()->Showed());
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelTest, BattleEnd, testing::Bool());
 
 } // namespace
 } // namespace lochos

@@ -4,6 +4,7 @@
 #include "data/progress/player_progress.h"
 #include "engine/ui/canvas_group.h"
 #include "level/flow/game_manager.h"
+#include "ui/dialogs/tips_panel.h"
 #include "ui/effects/fade_screen.h"
 #include "ui/sound/sound_manager.h"
 
@@ -38,6 +39,9 @@ void DeathScreen::OnStart() {
 
 void DeathScreen::Show() {
     PlayDirge();
+    // A card opened in the battle would stand over the screen that ends it.
+    if (TipsPanel *tips = TipsPanel::Instance())
+        tips->Hide();
     if (details)
         details->SetActive(true);
     FadeScreen::FadeOn(*cg, FADE_SECONDS, *this, [this] {

@@ -7,6 +7,7 @@
 #include "level/flow/game_manager.h"
 #include "screens/market/allowed_equipmant_panel.h"
 #include "screens/market/score_panel.h"
+#include "ui/dialogs/tips_panel.h"
 #include "ui/effects/fade_screen.h"
 
 namespace lochos {
@@ -32,6 +33,9 @@ void TempValuesEndLevelScreen::SetPanelsActive(bool active) {
 void TempValuesEndLevelScreen::Show() {
     GameManager &game = *GameManager::Instance();
     _shown = true;
+    // A card opened in the battle would stand over the spoils.
+    if (TipsPanel *tips = TipsPanel::Instance())
+        tips->Hide();
     SetPanelsActive(true);
     game.PauseGame(true);
 
