@@ -279,6 +279,27 @@ TEST(HudTest, AnEnemyPlateShowsInItsPlaceFromItsFirstFrame) {
     EXPECT_GT(shown, 0);
 }
 
+// At the top of the level its place above it never comes into view: it shows below at once.
+TEST(HudTest, AnEnemyPlateAtTheEdgeOfTheLevelShowsAtOnce) {
+    Field field;
+    const float top = Ground::Instance()->WorldSize().y;
+    Player().PositionsTransform().SetPosition({Player().CenterSquad().x, top - 12});
+    Player().ResetUnitPositions();
+    field.Seconds(12);
+    const Vec2 at{Player().CenterSquad().x + 4, top - 3};
+    auto &enemy = PlaceSquad(BattleTemplates::ENEMY_SQUAD, nullptr, at, 180).Require<Squad>();
+    const Node &plate = *enemy.GetNode().FindDescendant("Plate");
+    int hidden = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        field.Frames(1);
+        const auto *group = plate.Get<CanvasGroup>();
+        hidden += PanelOf(enemy).IsVisible() && group && group->alpha == 0 ? 1 : 0;
+    }
+    ASSERT_TRUE(PanelOf(enemy).IsVisible());
+    EXPECT_LE(hidden, 1);
+    EXPECT_LT(plate.Position().y, enemy.CenterSquad().y);
+}
+
 // An enemy just above or below the squad, in front of it or on its heels: the two plates stand
 // apart, not both in the gap between the squads.
 TEST(HudTest, TwoPlatesKeepApartWhenOneSquadFollowsTheOther) {

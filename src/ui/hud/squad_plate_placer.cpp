@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "level/ground/ground.h"
 #include "ui/hud/squad_info_panel.h"
 
 namespace lochos {
@@ -117,6 +118,14 @@ bool SquadPlatePlacer::FitsInView(Vec2 place) const {
     return centre - half >= view.min.y && centre + half <= view.max.y;
 }
 
+bool SquadPlatePlacer::FitsInLevel(Vec2 place) const {
+    const Ground *ground = Ground::Instance();
+    if (!ground)
+        return true;
+    const Rect plate = WorldRectAt(place);
+    return plate.min.y >= 0 && plate.max.y <= ground->WorldSize().y;
+}
+
 bool SquadPlatePlacer::BelongsBelow(const Squad &squad) const {
     if (_players && _players != this) {
         const Vec2 offset = squad.CenterSquad() - _players->panel->GetNode().Position();
@@ -157,9 +166,9 @@ void SquadPlatePlacer::OnLateFrame() {
     const bool before = _below;
     _below = BelongsBelow(squad);
     // Off the top or the bottom of the view, it takes the other side; but a plate that is only now
-    // appearing first waits for its own side to come into view.
+    // appearing first waits for its own side to come into view, if the view can reach it.
     if (!FitsInView(placeOn(_below)) && FitsInView(placeOn(!_below))) {
-        if (!_shown && _waited < WAIT_FOR_OWN_SIDE) {
+        if (!_shown && _waited < WAIT_FOR_OWN_SIDE && FitsInLevel(placeOn(_below))) {
             _waited += Time::RealDelta();
             _group->alpha = 0;
             return;

@@ -57,6 +57,9 @@ private:
     Vec2 KeptOffPanels(Vec2 place) const;
     /// True if the plate would stand between the top and the bottom of the view.
     bool FitsInView(Vec2 place) const;
+    /// True if the plate would stand between the top and the bottom of the level, where the view
+    /// can follow it.
+    bool FitsInLevel(Vec2 place) const;
 
     static inline Ref<SquadPlatePlacer> _players;
 
