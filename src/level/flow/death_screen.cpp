@@ -39,9 +39,7 @@ void DeathScreen::OnStart() {
 
 void DeathScreen::Show() {
     PlayDirge();
-    // A card opened in the battle would stand over the screen that ends it.
-    if (TipsPanel *tips = TipsPanel::Instance())
-        tips->Hide();
+    TipsPanel::HideAny();
     if (details)
         details->SetActive(true);
     FadeScreen::FadeOn(*cg, FADE_SECONDS, *this, [this] {

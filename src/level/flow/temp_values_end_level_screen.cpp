@@ -33,9 +33,7 @@ void TempValuesEndLevelScreen::SetPanelsActive(bool active) {
 void TempValuesEndLevelScreen::Show() {
     GameManager &game = *GameManager::Instance();
     _shown = true;
-    // A card opened in the battle would stand over the spoils.
-    if (TipsPanel *tips = TipsPanel::Instance())
-        tips->Hide();
+    TipsPanel::HideAny();
     SetPanelsActive(true);
     game.PauseGame(true);
 

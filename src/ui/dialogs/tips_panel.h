@@ -51,6 +51,12 @@ public:
               const std::vector<std::function<void()>> &actions = {},
               const std::vector<std::string> &actionsNames = {});
     void Hide() { GetNode().SetActive(false); }
+    /// Closes the panel, if there is one: a card opened in a battle would stand over the screen
+    /// that ends it.
+    static void HideAny() {
+        if (TipsPanel *tips = Instance())
+            tips->Hide();
+    }
     /// Null when there is none.
     Node *GetActionButtonAt(int index) const;
 
