@@ -74,6 +74,27 @@ TEST(UnitStats, FoldsInEquipmentAndFormation) {
     }
 }
 
+TEST(UnitStats, OnlyAPikeIsShortenedOutsideAPhalanx) {
+    struct Row {
+        const char *kind;
+        bool phalanx, phalanxInFight;
+        std::array<float, 3> reach;
+    };
+    for (const Row &row :
+         {Row{"spear", true, true, {2.5F, 2.5F, 2.5F}}, Row{"pike", true, false, {1, 2.5F, 1}},
+          Row{"sword", false, false, {2.5F, 2.5F, 2.5F}}}) {
+        const std::array weapon{EquipmentStats{.type = WEAPON,
+                                               .canReformToFhalanx = row.phalanx,
+                                               .canReformToPhalanxInFight = row.phalanxInFight,
+                                               .attackDistance = 2.5F}};
+        std::array<float, 3> reach{};
+        for (const auto formation : {RANKS, PHALANX, RISEDSHIELDS})
+            reach.at(static_cast<std::size_t>(formation)) =
+                UnitStats::CalcStats(BARE, weapon, FormationStats::Of(formation)).attackDistance;
+        EXPECT_EQ(reach, row.reach) << row.kind;
+    }
+}
+
 TEST(UnitStats, CapsOnlyBeforeModifiersWhichCanBeTakenBack) {
     const std::array kit{EquipmentStats{.addAttack = 2, .addDefence = 2, .missileBlock = 2}};
     const UnitStats capped = UnitStats::CalcStats(BARE, kit, FormationStats::Ranks());

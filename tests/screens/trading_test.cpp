@@ -1,6 +1,7 @@
 #include "battle/items/inventory.h"
 #include "data/progress/player_progress.h"
 #include "data/text/localized_strings.h"
+#include "engine/core/number_pattern.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "screens/inventory/drag_kinds.h"
@@ -8,6 +9,7 @@
 #include "screens/market/market_consumables_ui.h"
 #include "screens/market/market_inventory_ui.h"
 #include "support/market_stage.h"
+#include "ui/dialogs/stats_block.h"
 #include "ui/dialogs/tips_panel.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +61,29 @@ TEST_F(Trading, ASwapCostsTheDifferenceAndNotACoinLess) {
     EXPECT_EQ(InStock("weapon_kopis"), 0);
     EXPECT_EQ(InStock("weapon_doru"), 60);
     EXPECT_NE(UiDriver::TextOf("baseDamage/Value"), damage);
+}
+
+TEST_F(Trading, ASwordReachesOnTheStatsSheetAsFarAsItsTipSays) {
+    constexpr std::array SWORDS{"weapon_knife", "weapon_cudgel", "weapon_ksifos", "weapon_kopis"};
+    for (const char *sword : SWORDS)
+        Unlock(sword);
+    Silver().SetValue(100'000);
+    OpenMarket();
+    for (const char *sword : SWORDS) {
+        SCOPED_TRACE(sword);
+        ASSERT_EQ(Move(PieceOf("Goods", sword), "Weapon"), "");
+        const float reach = Pieces(sword, 1).equipmentStats.attackDistance;
+        EXPECT_EQ(UiDriver::TextOf("attackDistance/Value"), FormatNumber(reach, "##0.#") + "(0)");
+
+        ui.Click("Weapon/Piece");
+        std::string tip;
+        for (const StatsBlock *row :
+             TipsPanel::Instance()->statsPanel->GetAllInChildren<StatsBlock>())
+            if (row->Name->Text() == Texts::attackDistance())
+                tip = row->Value->Text();
+        EXPECT_EQ(tip, FormatNumber(reach, "0.##"));
+        TipsPanel::Instance()->Hide();
+    }
 }
 
 TEST_F(Trading, PiecesOfAnotherCurrencyAreCreditedButLowerNoPrice) {

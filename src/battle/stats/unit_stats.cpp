@@ -33,7 +33,10 @@ float MissileBlockOf(float base, std::span<const EquipmentStats> pieces, bool sh
 float ReachOf(const EquipmentStats &piece, Formations formation) {
     if (piece.type != Type::WEAPON)
         return 0;
-    const bool wieldy = piece.canReformToPhalanxInFight || formation == Formations::PHALANX;
+    // Only a pike, which forms a phalanx but cannot be brought round to one in a fight, is too long
+    // for ranks. A sword never stands in a phalanx, and is as handy in any formation.
+    const bool pike = piece.canReformToFhalanx && !piece.canReformToPhalanxInFight;
+    const bool wieldy = !pike || formation == Formations::PHALANX;
     return wieldy ? piece.attackDistance : UNWIELDY_REACH;
 }
 

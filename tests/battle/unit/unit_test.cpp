@@ -108,6 +108,28 @@ TEST_F(Soldiers, RanksStrikeOnlyMarkedEnemiesAndAPhalanxAnyone) {
     EXPECT_EQ(unit.Target(), nullptr);
 }
 
+TEST_F(Soldiers, ASwordsmanKeepsHisMarkAndStrikesItFromHisBladesLength) {
+    float x = 0;
+    for (const char *sword : {"weapon_knife", "weapon_cudgel", "weapon_ksifos", "weapon_kopis"}) {
+        SCOPED_TRACE(sword);
+        x += 50;
+        const float reach = Pieces(sword).equipmentStats.attackDistance;
+        Unit &unit = Soldier({.position = {x, 0}, .weapon = sword});
+        Unit &enemy = Soldier({.side = ENEMY, .position = {x, reach - 0.1F}});
+        const float health = enemy.Health();
+        enemy.SetSelected(true);
+        enemy.stats.defence = 0;
+        unit.stats.attack = 1;
+        app.Seconds(0.5F);
+        int heldOn = 0;
+        for (int tenth = 0; tenth < 25; ++tenth, app.Seconds(0.1F))
+            heldOn += unit.Target() == &enemy ? 1 : 0;
+        EXPECT_EQ(heldOn, 25) << "tenths of a second on his mark";
+        EXPECT_LT(enemy.Health(), health);
+        EXPECT_NEAR(Distance(unit.Position(), enemy.Position()), reach - 0.1F, 0.05F);
+    }
+}
+
 TEST_F(Soldiers, ABlowStunsRanksButNotAPhalanxAndNoStunIsExtended) {
     Unit &pikeman = Soldier({.position = {20, 0}, .formation = PHALANX});
     pikeman.TakeDamage(1, nullptr);
