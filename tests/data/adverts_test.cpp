@@ -80,11 +80,28 @@ TEST_F(Adverts, GoldIsPaidOnlyForWatchingToTheEndAndIsSavedWithoutTheSilence) {
     EXPECT_EQ(Volume().Value(), 0.7F);
 
     ui.Click("FreeGold");
-    app.Seconds(10);
+    app.Seconds(31);
     Window::Get().RequestClose();
     app.Restart();
     EXPECT_EQ(Gold(), 5);
     EXPECT_EQ(Volume().Value(), 0.7F);
+}
+
+TEST_F(Adverts, TheFreeGoldTakesHalfAMinuteAsOnAPhoneAndIsLostByClosingSooner) {
+    GADWrapper::LoadRewardedAd(FREE_GOLD);
+    app.Frames(2);
+    ui.Click("FreeGold");
+    app.Seconds(29);
+    EXPECT_EQ(Gold(), 0);
+    ui.Click("Advert/Close");
+    app.Seconds(5);
+    EXPECT_EQ(Gold(), 0);
+
+    ui.Click("FreeGold");
+    app.Seconds(29.5F);
+    EXPECT_EQ(Gold(), 0);
+    app.Seconds(1);
+    EXPECT_EQ(Gold(), 5);
 }
 
 TEST_F(Adverts, AnInterstitialClosesAtOnceLeavesAPausedGamePausedAndReloads) {

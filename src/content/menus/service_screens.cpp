@@ -4,6 +4,7 @@
 #include "data/text/localization.h"
 #include "data/text/string_formats.h"
 #include "engine/core/dispatcher.h"
+#include "engine/core/time.h"
 #include "engine/storage/resources.h"
 #include "services/local/service_screens.h"
 #include "ui/dialogs/dialog_box.h"
@@ -192,23 +193,28 @@ void BuildSavedGames(const SavedGamesPage &content, Node &screen, Page &page) {
 class RewardClock : public Component {
 public:
     explicit RewardClock(const AdvertPage &advert)
-        : _left(advert.secondsToReward), _reward(advert.reward) {}
+        : _seconds(advert.secondsToReward), _reward(advert.reward) {}
 
     void OnStart() override { StartRoutine(Count()); }
 
 private:
+    // It counts to a fixed moment, so that the frames by which each wait overshoots do not add up
+    // over the half minute.
     Routine Count() {
         auto &label = GetNode().Require<Label>();
-        for (; _left > 0; _left -= 1) {
-            label.SetText(fmt::format(fmt::runtime(Say("reward_in")), std::ceil(_left)));
-            co_await WaitRealSeconds(std::min(_left, 1.0F));
+        const double due = Time::RealNow() + _seconds;
+        for (double left = _seconds; left > 0; left = due - Time::RealNow()) {
+            const double shown = std::ceil(left);
+            label.SetText(fmt::format(fmt::runtime(Say("reward_in")), shown));
+            const auto toNextSecond = static_cast<float>(left - (shown - 1));
+            co_await WaitRealSeconds(toNextSecond);
         }
         label.SetText(Say("reward_earned"));
         label.SetColor(GOOD);
         _reward();
     }
 
-    float _left;
+    float _seconds;
     std::function<void()> _reward;
 };
 
