@@ -199,7 +199,7 @@ public:
 
 private:
     // It counts to a fixed moment, so that the frames by which each wait overshoots do not add up
-    // over the half minute.
+    // over a long count.
     Routine Count() {
         auto &label = GetNode().Require<Label>();
         const double due = Time::RealNow() + _seconds;
