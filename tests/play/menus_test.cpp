@@ -2,6 +2,7 @@
 #include "data/saving/savable_player_data.h"
 #include "data/wrappers/gps_wrapper.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "level/flow/game_manager.h"
@@ -128,6 +129,49 @@ TEST(Menus, TheBackKeyOffersToSaveAndQuit) {
     game.ui.Click("DialogButton1");
     EXPECT_TRUE(game.RunUntil([] { return App::Get().IsQuitting(); }));
     EXPECT_TRUE(exists(game.UserDir() / "prefs/PlayerProgress"));
+}
+
+// The dialog is heard as it comes and goes, and no other time: not when a scene makes it hidden,
+// nor when the scene that holds it goes.
+TEST(Menus, TheDialogIsHeardWhenItOpensAndClosesAndOnlyThen) {
+    WholeGame game;
+    game.BootToMainMenu();
+    std::vector<std::string> heard;
+    Mixer::Get().OnPlay.Add(nullptr, [&heard](const AudioSource &source) {
+        if (source.clip->Name().starts_with("window"))
+            heard.push_back(source.clip->Name());
+    });
+    const auto expectHeard = [&heard](std::vector<std::string> clips, const char *when) {
+        EXPECT_EQ(heard, clips) << when;
+        heard.clear();
+    };
+
+    // The offer of training is a dialog.
+    game.NewGameToMarket();
+    expectHeard({"windowOpen", "windowClosed"}, "a new game");
+    game.ui.Click("ToBattle");
+    game.WaitForScene(SceneIndex::LEVEL);
+    ASSERT_TRUE(game.RunUntil([] { return !Game().GamePaused(); }, 60));
+    PressBack(game);
+    PressBack(game);
+    game.Seconds(1);
+    expectHeard({}, "to battle, and a pause");
+
+    // As slowly as a player, so that the interface's few sources are free again.
+    const auto press = [&game](const char *button) {
+        game.ui.Click(button);
+        game.Seconds(1);
+    };
+    PressBack(game);
+    press("MainMenu");
+    press("DialogCancel");
+    expectHeard({"windowOpen", "windowClosed"}, "a question declined");
+    press("MainMenu");
+    press("DialogButton1");
+    game.WaitForScene(SceneIndex::MAIN_MENU);
+    game.ui.Click("Continue");
+    game.WaitForScene(SceneIndex::MARKET);
+    expectHeard({"windowOpen", "windowClosed"}, "a question answered, and continue");
 }
 
 TEST(Menus, ADamagedSaveAndAFailedWriteAreShownUntilThePlayerHasReadThem) {

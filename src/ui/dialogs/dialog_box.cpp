@@ -28,10 +28,6 @@ void DialogBox::OnAwake() {
     Hide();
 }
 
-void DialogBox::OnEnable() { SoundManager::PlayUi(&SOSoundContainer::UIAudioClips::windowOpen); }
-
-void DialogBox::OnDisable() { SoundManager::PlayUi(&SOSoundContainer::UIAudioClips::windowClosed); }
-
 void DialogBox::DialogData::Reset() {
     Icon = {};
     Title = LocalizedStrings::title();
@@ -60,7 +56,9 @@ void DialogBox::Show(Vec2 positionOnScreen, const Object *owner) {
     rect.SetAnchoredPosition(positionOnScreen);
     GetNode().Require<CanvasGroup>().SetShown(true);
     _owner = owner;
-    _shown = true;
+    // A dialog that takes another's place on the screen opens nothing.
+    if (!std::exchange(_shown, true))
+        SoundManager::PlayUi(&SOSoundContainer::UIAudioClips::windowOpen);
     dialogData = {};
 }
 
@@ -90,7 +88,10 @@ void DialogBox::Hide() {
     GetNode().Require<UiRect>().SetAnchoredPosition(startPosition);
     GetNode().Require<CanvasGroup>().SetShown(false);
     dialogData.Reset();
-    _shown = false;
+    // Hiding it when it is not shown, as it is made and as callers do to be sure it is gone, is
+    // silent.
+    if (std::exchange(_shown, false))
+        SoundManager::PlayUi(&SOSoundContainer::UIAudioClips::windowClosed);
 }
 
 IDialogBox &DialogBox::SetSize(std::optional<float> width, std::optional<float> height) {

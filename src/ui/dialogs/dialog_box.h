@@ -37,8 +37,8 @@ protected:
     ~IDialogBox() = default;
 };
 
-/// The scene's one dialog. Its buttons are the nodes "DialogButton1", "DialogButton2" and so on,
-/// and "DialogCancel".
+/// The scene's one dialog. It sounds as it comes onto the screen and as it leaves it. Its buttons
+/// are the nodes "DialogButton1", "DialogButton2" and so on, and "DialogCancel".
 class DialogBox final : public Component, public IDialogBox {
 public:
     static constexpr std::string_view TEMPLATE_PATH = "Prefabs\\DialogBox";
@@ -79,8 +79,6 @@ public:
     IDialogBox &SetIcon(Sprite sprite) override;
 
     void OnAwake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     struct ButtonData {
