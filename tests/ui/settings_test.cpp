@@ -1,6 +1,7 @@
 #include "content/settings/settings_screen.h"
 #include "data/progress/player_progress.h"
 #include "data/settings/settings.h"
+#include "data/text/localized_strings.h"
 #include "engine/audio/audio_source.h"
 #include "level/flow/game_manager.h"
 #include "support/game_stage.h"
@@ -67,8 +68,10 @@ TEST_F(SettingsScreenTest, EachResetTouchesItsOwnPartOnly) {
 
     mouse.Click("ProgressTab");
     mouse.Click("ResetSkills");
+    mouse.Click("DialogButton1");
     EXPECT_EQ(score.silver.Value(), silver + 77);
     mouse.Click("ResetScore");
+    mouse.Click("DialogButton1");
     EXPECT_LT(score.silver.Value(), silver + 77);
     EXPECT_LT(Live().audioSettings.fxVolume.Value(), 0.3);
 
@@ -76,6 +79,40 @@ TEST_F(SettingsScreenTest, EachResetTouchesItsOwnPartOnly) {
     mouse.Click("ResetSound");
     EXPECT_EQ(Live().audioSettings.fxVolume.Value(), 1);
     EXPECT_EQ(UiDriver::TextOf("FxVolumeRow/Value"), "1");
+}
+
+// Each says what it would take away, and "no" takes nothing.
+TEST_F(SettingsScreenTest, EachProgressResetAsksFirst) {
+    PlayerProgress &progress = GameManager::Instance()->Progress();
+    progress.Stats().health.SetValue(150);
+    progress.Score().expirience.SetValue(650);
+    const std::string before = progress.ToText();
+    const std::pair<const char *, const std::string &> resets[]{
+        {"ResetScore", LocalizedStrings::reset_score_title()},
+        {"ResetStats", LocalizedStrings::reset_stats_title()},
+        {"ResetSkills", LocalizedStrings::reset_skills_title()},
+        {"ResetLevel", LocalizedStrings::reset_level_title()},
+        {"ResetEquipment", LocalizedStrings::reset_equipment_title()}};
+    mouse.Click("ProgressTab");
+    for (const auto &[button, title] : resets) {
+        mouse.Click(button);
+        EXPECT_EQ(UiDriver::TextOf("DialogTitle"), title) << button;
+        mouse.Click("DialogCancel");
+        EXPECT_FALSE(UiDriver::CanReach("DialogCancel")) << button;
+    }
+    EXPECT_EQ(progress.ToText(), before);
+
+    mouse.Click("ResetStats");
+    EXPECT_THAT(UiDriver::TextOf("DialogText"), testing::HasSubstr("experience"));
+    mouse.Click("DialogButton1");
+    EXPECT_EQ(progress.Stats().health.Value(), 100);
+    EXPECT_EQ(progress.Score().expirience.Value(), 650);
+
+    // A question left open goes with the screen, which the back key closes in a level.
+    mouse.Click("ResetLevel");
+    UiDriver::Find("GoBack").Require<Button>().OnClick.Raise();
+    app.Frames();
+    EXPECT_FALSE(UiDriver::CanReach("DialogButton1"));
 }
 
 TEST_F(SettingsScreenTest, ASliderTicksAtTheInterfaceVolumeUntilItRests) {

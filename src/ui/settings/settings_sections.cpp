@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "level/flow/game_manager.h"
+#include "ui/dialogs/dialog_box.h"
 #include "ui/sound/volume_controls.h"
 
 namespace lochos {
@@ -160,12 +161,41 @@ void SettingsCommonSetting::OnDefaultSetingsButtonClick() const {
 }
 
 void SettingsProgressSection::OnStart() {
-    GameManager *game = GameManager::Instance();
-    resetScore->OnClick.Add(game, &GameManager::ResetScore);
-    resetStats->OnClick.Add(game, &GameManager::ResetStats);
-    resetSkills->OnClick.Add(game, &GameManager::ResetSkills);
-    resetLevel->OnClick.Add(game, &GameManager::ResetLevel);
-    resetEquipment->OnClick.Add(game, &GameManager::ResetAllowedEquipment);
+    using Texts = LocalizedStrings;
+    const auto askOn = [this](Button &button, const std::string &(*title)(),
+                              const std::string &(*text)(), void (GameManager::*reset)()) {
+        button.OnClick.Add(this, [=, this] { Ask(title(), text(), reset); });
+    };
+    askOn(*resetScore, &Texts::reset_score_title, &Texts::reset_score_assert,
+          &GameManager::ResetScore);
+    askOn(*resetStats, &Texts::reset_stats_title, &Texts::reset_stats_assert,
+          &GameManager::ResetStats);
+    askOn(*resetSkills, &Texts::reset_skills_title, &Texts::reset_skills_assert,
+          &GameManager::ResetSkills);
+    askOn(*resetLevel, &Texts::reset_level_title, &Texts::reset_level_assert,
+          &GameManager::ResetLevel);
+    askOn(*resetEquipment, &Texts::reset_equipment_title, &Texts::reset_equipment_assert,
+          &GameManager::ResetAllowedEquipment);
+}
+
+void SettingsProgressSection::Ask(std::string title, std::string text,
+                                  void (GameManager::*reset)()) {
+    DialogBox &dialog = *DialogBox::Instance();
+    _asked = &dialog;
+    dialog.SetTitle(std::move(title))
+        .SetText(std::move(text), false)
+        .AddButton(LocalizedStrings::yes(),
+                   [reset] {
+                       (GameManager::Instance()->*reset)();
+                       DialogBox::Instance()->Hide();
+                   })
+        .AddCancelButton(LocalizedStrings::no())
+        .Show(this);
+}
+
+void SettingsProgressSection::OnDisable() {
+    if (_asked && _asked->Showned() && _asked->Owner() == this)
+        _asked->Hide();
 }
 
 } // namespace lochos

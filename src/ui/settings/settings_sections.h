@@ -12,6 +12,8 @@
 namespace lochos {
 
 class Button;
+class DialogBox;
+class GameManager;
 class Label;
 class LanguageToggleGUI;
 class Slider;
@@ -112,7 +114,8 @@ public:
     void OnEnable() override;
 };
 
-/// Buttons that each reset one part of the progress, without a question.
+/// Buttons that each reset one part of the progress, once the player has said yes to a question
+/// that tells what will be lost.
 class SettingsProgressSection final : public Component {
 public:
     Ref<Button> resetScore;
@@ -122,6 +125,13 @@ public:
     Ref<Button> resetEquipment;
 
     void OnStart() override;
+    /// The question goes with the screen that asked it.
+    void OnDisable() override;
+
+private:
+    void Ask(std::string title, std::string text, void (GameManager::*reset)());
+
+    Ref<DialogBox> _asked;
 };
 
 } // namespace lochos
