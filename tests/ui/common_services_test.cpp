@@ -137,14 +137,41 @@ TEST_F(CommonServicesTest, FloatingTextsAgeInTheirOwnTimeAndAreReused) {
         app.Seconds(2);
         ASSERT_EQ(shown().size(), 31);
         EXPECT_FLOAT_EQ(shown()[0]->FontSize(), 10);
+        const Vec2 born = shown()[0]->GetNode().Position();
 
         texts.ScaledDeltaTime = false;
         app.Seconds(0.5F);
-        EXPECT_LT(Distance(shown()[0]->GetNode().Position(), {3, 1}), 0.01);
+        EXPECT_LT(Distance(shown()[0]->GetNode().Position(), born + Vec2{0, 1}), 0.01);
         EXPECT_NEAR(shown()[0]->GetColor().r, 0.5, 0.01);
         app.Seconds(0.6F);
         EXPECT_THAT(shown(), testing::IsEmpty());
         EXPECT_EQ(texts.GetNode().ChildCount(), 31);
+    }
+}
+
+// A blow that is blocked and three that land, on one soldier; two more beside him. They once ran
+// together into "block1.5.5.5" and "21.9521.95".
+TEST_F(CommonServicesTest, FloatingTextsThatRiseAtOnceOverOnePlaceStandApart) {
+    Time::SetScale(1);
+    PopUpTextController &texts = *PopUpTextController::Instance();
+    for (const char *text : {"block", "1.5", "1.5", "1.5"})
+        texts.AddTextLabel(text, {3, 0});
+    texts.AddTextLabel("21.95", {-4, 0});
+    texts.AddTextLabel("21.95", {-3.2F, 0.3F});
+    const auto rects = [&texts] {
+        std::vector<Rect> all;
+        for (const WorldText *label : texts.GetNode().GetAllInChildren<WorldText>())
+            if (label->Enabled())
+                all.push_back(label->WorldRect());
+        return all;
+    };
+    for (const float age : {0.0F, 0.5F}) {
+        app.Seconds(age);
+        const std::vector<Rect> shown = rects();
+        ASSERT_EQ(shown.size(), 6);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << " and " << j << " at " << age;
     }
 }
 

@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t POOL_SIZE = 30;
 /// The camera's size for each unit of font size.
 constexpr float ZOOM_PER_FONT_SIZE = 1.7F;
+/// Between two texts that rise side by side, in heights of a text.
+constexpr float GAP_IN_HEIGHTS = 0.05F;
 
 /// The player chooses the colours, and a deep blue is lost in a dark outline.
 Color OutlineFor(Color text) {
@@ -56,6 +58,23 @@ void PopUpTextController::AddTextLabel(std::string_view text, Vec2 worldPosition
          &label});
     label.SetOutlineColor(OutlineFor(textes.back().properties.GetColor()));
     textes.back().Show();
+    StandApart(textes.back());
+}
+
+void PopUpTextController::StandApart(Item &item) const {
+    // Each step only rises, past one text at a time, so that it ends above them all.
+    for (std::size_t step = 0; step < textes.size(); ++step) {
+        const Rect own = item.textUI->WorldRect();
+        const float gap = own.Size().y * GAP_IN_HEIGHTS;
+        const Rect room{own.min - Vec2{0, gap / 2}, own.max + Vec2{0, gap / 2}};
+        const auto in = std::ranges::find_if(textes, [&](const Item &other) {
+            return &other != &item && other.textUI->WorldRect().Overlaps(room);
+        });
+        if (in == textes.end())
+            return;
+        item.properties.Position.y += in->textUI->WorldRect().max.y + gap - own.min.y;
+        item.Show();
+    }
 }
 
 void PopUpTextController::Item::Show() const {

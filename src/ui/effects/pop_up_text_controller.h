@@ -26,7 +26,9 @@ struct PopUpTextOptions {
     std::optional<float> worldEm = {};
 };
 
-/// Short texts in the world that drift, change colour and vanish. Their nodes are pooled.
+/// Short texts in the world that drift, change colour and vanish. Their nodes are pooled. A text
+/// that would cover another one that is still shown starts above it instead, so that damage taken
+/// at once in one place stays readable.
 class PopUpTextController final : public Component {
 public:
     static PopUpTextController *Instance() { return _instance; }
@@ -68,6 +70,8 @@ private:
         Ref<WorldText> textUI;
     };
 
+    /// Raises a new text above those it would cover.
+    void StandApart(Item &item) const;
     WorldText &GetText(std::size_t index = 0);
     void GiveBackText(WorldText &text);
 
