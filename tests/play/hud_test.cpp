@@ -320,6 +320,66 @@ TEST(HudTest, TwoPlatesKeepApartWhenOneSquadFollowsTheOther) {
     }
 }
 
+/// True if the plate lies over any of the ground 2 units deep just ahead of the squad's front rank.
+bool CoversTheFront(const Rect &plate, const Squad &squad) {
+    const int files = std::clamp(squad.UnitCount(), 1, squad.SQUAD_LENGTH());
+    const int rows = (squad.UnitCount() + files - 1) / files;
+    const Vec2 facing = squad.Direction();
+    const Vec2 along{facing.y, -facing.x};
+    const Vec2 front = squad.CenterSquad() + facing * (static_cast<float>(rows) / 2);
+    for (float across = -files / 2.0F; across <= files / 2.0F; across += 0.25F)
+        for (float ahead = 0; ahead <= 2; ahead += 0.25F)
+            if (plate.Contains(front + along * across + facing * ahead))
+                return true;
+    return false;
+}
+
+// Our squad faces each way in turn, and an enemy squad stands close to it on every side, facing it,
+// as in a melee. Neither plate covers the other, nor the ground where its own squad meets the
+// enemy. The enemy's plate once hid ours completely.
+TEST(HudTest, NoPlateCoversAnotherOrTheFrontOfItsOwnSquad) {
+    const auto plateOf = [](const Squad &squad) {
+        return squad.GetNode().FindDescendant("Plate")->Require<UiRect>().WorldRect();
+    };
+    for (const float heading : {0.0F, 90.0F, 180.0F, 270.0F}) {
+        Field field;
+        // Room on every side, within the level.
+        const Vec2 home = Player().CenterSquad() + Vec2{6, 0};
+        // Ahead, on both flanks, behind, and in among our men, as our squad sees it, and turned
+        // from us by so many degrees; last, one farther off that shows us its flank.
+        for (const auto &[seen, turn] : {std::pair{Vec2{0, 5}, 0.0F},
+                                         {Vec2{5, 4}, 0},
+                                         {Vec2{-5, 4}, 0},
+                                         {Vec2{8, 0}, 0},
+                                         {Vec2{-8, 1}, 0},
+                                         {Vec2{0, -5}, 0},
+                                         {Vec2{6, -4}, 0},
+                                         {Vec2{2, -2.5F}, 0},
+                                         {Vec2{-1.5F, 2}, 0},
+                                         {Vec2{3, -12.5F}, 90}}) {
+            Player().PositionsTransform().SetPosition(home);
+            Player().PositionsTransform().SetRotation(heading);
+            Player().ResetUnitPositions();
+            const Vec2 offset = seen.Rotated(heading);
+            const float towardsUs =
+                std::atan2(offset.x, -offset.y) * 180 / std::numbers::pi_v<float>;
+            auto &enemy =
+                PlaceSquad(BattleTemplates::ENEMY_SQUAD, nullptr, home + offset, towardsUs + turn)
+                    .Require<Squad>();
+            // Past the wait of a plate that comes into view for its own side.
+            field.Seconds(2.5F);
+            const std::string where = fmt::format("facing {}, the enemy at {}, {}, turned {}",
+                                                  heading, seen.x, seen.y, turn);
+            ASSERT_TRUE(PanelOf(enemy).IsVisible()) << where;
+            EXPECT_FALSE(plateOf(Player()).Overlaps(plateOf(enemy))) << where;
+            EXPECT_FALSE(CoversTheFront(plateOf(Player()), Player())) << where << ": ours";
+            EXPECT_FALSE(CoversTheFront(plateOf(enemy), enemy)) << where << ": the enemy's";
+            enemy.GetNode().DestroyImmediate();
+            field.Frames(1);
+        }
+    }
+}
+
 TEST(HudTest, HealthStaysShownUntilAWhileAfterTheLastRelease) {
     Field field;
     for (int press = 0; press < 2; ++press) {

@@ -29,12 +29,45 @@ constexpr float VIEW_MARGIN = 0.4F;
 /// Real seconds for which an appearing plate waits for its own side to come into view.
 constexpr float WAIT_FOR_OWN_SIDE = 2;
 
+/// World units ahead of the front rank that the plates leave free for the fight.
+constexpr float FRONT_DEPTH = 2.5F;
+/// A plate in the way moves along by this share of its width at a time, as far as so many steps.
+constexpr float SHIFT_STEP = 0.25F;
+constexpr int MAX_SHIFTS = 10;
+
+/// Soldiers in a row, and rows.
+std::pair<int, int> Formation(const Squad &squad) {
+    const int files = std::clamp(squad.UnitCount(), 1, squad.SQUAD_LENGTH());
+    return {files, (squad.UnitCount() + files - 1) / files};
+}
+
 /// How far the formation reaches above and below its centre.
 float HalfHeight(const Squad &squad) {
-    const int files = std::clamp(squad.UnitCount(), 1, squad.SQUAD_LENGTH());
-    const int rows = (squad.UnitCount() + files - 1) / files;
+    const auto [files, rows] = Formation(squad);
     const Vec2 facing = squad.Direction();
     return Dot({std::abs(facing.x), std::abs(facing.y)}, ToVec2({files, rows})) / 2;
+}
+
+/// True if the rectangle meets the strip of ground just ahead of the squad's front rank.
+bool CoversFront(const Squad &squad, const Rect &rect) {
+    const auto [files, rows] = Formation(squad);
+    const Vec2 facing = squad.Direction();
+    const Vec2 along{facing.y, -facing.x};
+    const float halfWidth = static_cast<float>(files) / 2;
+    const float halfDepth = FRONT_DEPTH / 2;
+    const Vec2 offset =
+        rect.Center() - (squad.CenterSquad() + facing * (static_cast<float>(rows) / 2 + halfDepth));
+    const Vec2 half = rect.Size() / 2;
+    // Apart along an axis of either of the two, or else they meet.
+    const auto reach = [&](Vec2 axis) {
+        return std::abs(Dot(axis, along)) * halfWidth + std::abs(Dot(axis, facing)) * halfDepth;
+    };
+    const auto rectReach = [&](Vec2 axis) {
+        return std::abs(axis.x) * half.x + std::abs(axis.y) * half.y;
+    };
+    return std::ranges::none_of(std::array{Vec2{1, 0}, Vec2{0, 1}, along, facing}, [&](Vec2 axis) {
+        return std::abs(Dot(offset, axis)) > reach(axis) + rectReach(axis);
+    });
 }
 
 } // namespace
@@ -139,6 +172,61 @@ bool SquadPlatePlacer::BelongsBelow(const Squad &squad) const {
     return squad.Direction().y > (_below ? GOES_ABOVE : GOES_BELOW);
 }
 
+bool SquadPlatePlacer::GoesBefore(const SquadPlatePlacer &other) const {
+    if (this == _players || &other == _players)
+        return this == _players;
+    return std::ranges::find(*_all, this) < std::ranges::find(*_all, &other);
+}
+
+bool SquadPlatePlacer::IsClear(const Squad &squad, Vec2 place) const {
+    const Rect plate = WorldRectAt(place);
+    return !CoversFront(squad, plate) &&
+           std::ranges::none_of(*_all, [&](const SquadPlatePlacer *other) {
+               return other != this && other->_target && other->GoesBefore(*this) &&
+                      other->_target->Overlaps(plate);
+           });
+}
+
+Vec2 SquadPlatePlacer::ClearPlace(const Squad &squad, const std::array<Vec2, 2> &sides) {
+    const float step = GetRect().Size().x * SHIFT_STEP;
+    // Along to either hand by turns, ever farther; but once it has moved one way, it keeps to that
+    // way while it can, rather than slide back across what it keeps off.
+    std::array<float, 2 * MAX_SHIFTS + 1> alongs{};
+    const float way = _along < 0 ? -1 : 1;
+    for (int shift = 1; shift <= MAX_SHIFTS; ++shift) {
+        const float far = static_cast<float>(shift) * step;
+        if (_along != 0) {
+            alongs.at(shift) = way * far;
+            alongs.at(MAX_SHIFTS + shift) = -way * far;
+        } else {
+            alongs.at(2 * shift - 1) = -far;
+            alongs.at(2 * shift) = far;
+        }
+    }
+
+    const bool own = _below;
+    for (const float along : alongs) {
+        for (const bool below : {own, !own}) {
+            const Vec2 side = sides.at(below ? 1 : 0);
+            if (below != own && !FitsInView(side))
+                continue;
+            const Vec2 place = KeptOffPanels(KeptInView(side + Vec2{along, 0}));
+            if (IsClear(squad, place)) {
+                _below = below;
+                _along = along;
+                return place;
+            }
+        }
+    }
+    _along = 0;
+    return KeptOffPanels(KeptInView(sides.at(own ? 1 : 0)));
+}
+
+void SquadPlatePlacer::OnDisable() {
+    std::erase(*_all, this);
+    _target.reset();
+}
+
 void SquadPlatePlacer::OnAwake() {
     _group = &GetNode().GetOrAdd<CanvasGroup>();
     _group->catchesPointer = false;
@@ -150,8 +238,10 @@ void SquadPlatePlacer::OnLateFrame() {
         _shown = false;
         _waited = 0;
     }
-    if (!visible)
+    if (!visible) {
+        _target.reset();
         return;
+    }
 
     const Squad &squad = *panel->squad;
     const Vec2 facing = squad.Direction();
@@ -171,6 +261,7 @@ void SquadPlatePlacer::OnLateFrame() {
         if (!_shown && _waited < WAIT_FOR_OWN_SIDE && FitsInLevel(placeOn(_below))) {
             _waited += Time::RealDelta();
             _group->alpha = 0;
+            _target.reset();
             return;
         }
         _below = !_below;
@@ -179,8 +270,9 @@ void SquadPlatePlacer::OnLateFrame() {
     if (UnderPanel(KeptInView(placeOn(_below))) && !UnderPanel(KeptInView(placeOn(!_below))) &&
         FitsInView(placeOn(!_below)))
         _below = !_below;
+    const Vec2 place = ClearPlace(squad, {placeOn(false), placeOn(true)});
+    _target = WorldRectAt(place);
     const float side = _below ? -1 : 1;
-    const Vec2 place = KeptOffPanels(KeptInView(placeOn(_below)));
     const bool jumps = !std::exchange(_shown, true) || _below != before;
     const float step = jumps ? 1 : EASING_PER_SECOND * Time::RealDelta();
     plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));

@@ -3,6 +3,8 @@
 #include "engine/core/app_static.h"
 #include "engine/ui/ui_rect.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace lochos {
@@ -31,6 +33,10 @@ private:
 /// squad that is close to the player's takes the other side from his, or, when it stands above or
 /// below his, its own far side.
 ///
+/// A plate never covers another plate, nor the ground just ahead of its own squad, where the squad
+/// meets its enemy: where its place would, it moves along, or to the other side. The player's plate
+/// goes first, and each other one gives way to those before it.
+///
 /// A plate shows in its place from its first frame, and changes sides by a jump, never sliding
 /// across the soldiers. A squad that comes into view at the edge, with its own side still beyond
 /// it, shows its plate only when that side comes into view too, or on the other side after a while.
@@ -42,10 +48,20 @@ public:
     Ref<UiRect> pointer;
 
     void OnAwake() override;
+    void OnEnable() override { _all->push_back(this); }
+    void OnDisable() override;
     void OnLateFrame() override;
 
 private:
     bool BelongsBelow(const Squad &squad) const;
+    /// Of its places above and below, and those along from them, the clear one nearest to its
+    /// place on its own side; that place itself when none is clear. Sets `_below` to the side it
+    /// takes.
+    Vec2 ClearPlace(const Squad &squad, const std::array<Vec2, 2> &sides);
+    /// True if the plate, standing there, would cover neither its squad's front nor a plate that
+    /// goes before it.
+    bool IsClear(const Squad &squad, Vec2 place) const;
+    bool GoesBefore(const SquadPlatePlacer &other) const;
     /// At the edge of the maze a squad can stand at the edge of the view: its plate then slides
     /// along it, and only the tip points at the squad.
     Vec2 KeptInView(Vec2 place) const;
@@ -62,6 +78,8 @@ private:
     bool FitsInLevel(Vec2 place) const;
 
     static inline Ref<SquadPlatePlacer> _players;
+    /// In the order they were switched on.
+    static inline AppStatic<std::vector<SquadPlatePlacer *>> _all;
 
     Ref<CanvasGroup> _group;
     bool _below = false;
@@ -70,6 +88,10 @@ private:
     bool _shown = false;
     /// Real seconds for which it has waited for its own side to come into view.
     float _waited = 0;
+    /// How far it has moved along, in its own units, to keep clear.
+    float _along = 0;
+    /// Where it is going in the world, while it is shown.
+    std::optional<Rect> _target;
 };
 
 } // namespace lochos
