@@ -154,5 +154,47 @@ TEST_F(LayoutHelpers, ConfirmPanelAnswersOnlyYesAndHides) {
     EXPECT_FALSE(UiDriver::CanReach("Yes"));
 }
 
+TEST_F(LayoutHelpers, CanvasHelpersAndRelaysActOnTheirOwnNode) {
+    Camera &other = Node::Create("Other").Add<Camera>();
+    const Node &world = Build([&other](Node &node) {
+        node.Add<Canvas>(Canvas::Space::World).SetCamera(&other);
+        node.Add<SetCanvasRenderMainCamera>();
+    });
+    EXPECT_EQ(world.Require<Canvas>().GetCamera(), &camera);
+
+    // Hidden, and still at work: its toggle shows the right mark.
+    const Node &hidden = Build([](Node &node) {
+        kit::Sized(node, {200, 200});
+        node.Add<CanvasGroup>();
+        node.Add<HideCanvasOnAvake>();
+        node.Add<Toggle>(true);
+        auto &marks = node.Add<ToggleDoubleCheckmarks>();
+        marks.markToggleOn = &kit::AddImage(node, "On", "");
+        marks.markToggleOff = &kit::AddImage(node, "Off", "");
+    });
+    app.Frames();
+    EXPECT_TRUE(hidden.IsActive());
+    EXPECT_EQ(hidden.Require<CanvasGroup>().alpha, 0);
+    EXPECT_FALSE(UiDriver::CanReach("On"));
+    EXPECT_TRUE(hidden.FindChild("On")->IsActive());
+    EXPECT_FALSE(hidden.FindChild("Off")->IsActive());
+
+    auto &button = AddRect(canvas, "Custom", {0, 0}, {100, 100}).GetNode().Add<CustomButton>();
+    std::vector<const CustomButton *> clicked;
+    button.OnClick.Add(&button, [&clicked](const PointerEventData &event, CustomButton &sender) {
+        EXPECT_NE(event.position, Vec2{});
+        clicked.push_back(&sender);
+    });
+    mouse.Click("Custom");
+    EXPECT_THAT(clicked, testing::ElementsAre(&button));
+
+    auto &group = canvas.AddChild("Group").Add<ToggleGroup>();
+    auto &reverse = group.GetNode().Add<ToggleGroupAllowSwitchOffReverse>();
+    for (const bool allow : {true, false}) {
+        reverse.AllowSwitchOffReverce(allow);
+        EXPECT_EQ(group.allowSwitchOff, !allow);
+    }
+}
+
 } // namespace
 } // namespace lochos::test
