@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace lochos::test {
 namespace {
 
@@ -179,14 +182,36 @@ TEST_F(LayoutHelpers, CanvasHelpersAndRelaysActOnTheirOwnNode) {
     EXPECT_TRUE(hidden.FindChild("On")->IsActive());
     EXPECT_FALSE(hidden.FindChild("Off")->IsActive());
 
+    // Listeners that come and go from other threads hear the clicks while they are there.
     auto &button = AddRect(canvas, "Custom", {0, 0}, {100, 100}).GetNode().Add<CustomButton>();
-    std::vector<const CustomButton *> clicked;
-    button.OnClick.Add(&button, [&clicked](const PointerEventData &event, CustomButton &sender) {
-        EXPECT_NE(event.position, Vec2{});
-        clicked.push_back(&sender);
+    std::atomic<int> heard = 0;
+    const auto hear = [&heard, &button](const PointerEventData &event, CustomButton &sender) {
+        if (event.position != Vec2{} && &sender == &button)
+            ++heard;
+    };
+    constexpr int THREADS = 4;
+    constexpr int EACH = 200;
+    std::vector<std::vector<int>> keys(THREADS);
+    const auto onThreads = [&](const std::function<void(std::vector<int> &)> &work) {
+        std::vector<std::thread> threads;
+        for (std::vector<int> &own : keys)
+            threads.emplace_back([&work, &own] { work(own); });
+        for (std::thread &thread : threads)
+            thread.join();
+    };
+    onThreads([&](std::vector<int> &own) {
+        for (int i = 0; i < EACH; ++i)
+            own.push_back(button.OnClick.Add(hear));
     });
     mouse.Click("Custom");
-    EXPECT_THAT(clicked, testing::ElementsAre(&button));
+    EXPECT_EQ(heard, THREADS * EACH);
+    onThreads([&](const std::vector<int> &own) {
+        for (int i = 0; i < EACH / 2; ++i)
+            button.OnClick.Remove(own[static_cast<std::size_t>(i)]);
+    });
+    heard = 0;
+    mouse.Click("Custom");
+    EXPECT_EQ(heard, THREADS * EACH / 2);
 
     auto &group = canvas.AddChild("Group").Add<ToggleGroup>();
     auto &reverse = group.GetNode().Add<ToggleGroupAllowSwitchOffReverse>();
