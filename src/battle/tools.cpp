@@ -92,6 +92,9 @@ Routine Others::Cooldown(float duration, std::function<void()> onStart, std::fun
     // Each step is due by the clock, or the part of a frame that it overruns would add up.
     const double end = Time::Now() + duration;
     float left = duration;
+    // Without a step it would never end.
+    if (step <= 0)
+        step = duration;
     while (left > 0) {
         if (show)
             show(FormatNumber(left, format));

@@ -35,7 +35,8 @@ namespace Others {
 UnitStats::EquipmentWeight GetWeightByMass(float equipmentMass);
 
 /// Counts game time down in steps. `show`, if given, gets the time left in the number pattern
-/// `format` before each step, and an empty text at the end.
+/// `format` before each step, and an empty text at the end. A step of 0 or less makes the whole
+/// time one step.
 Routine Cooldown(float duration, std::function<void()> onStart, std::function<void()> onEnd,
                  std::function<void(const std::string &)> show, std::string format, float step);
 

@@ -61,6 +61,8 @@ TEST_F(Items, StacksMergeOnlyTheSameMerchandise) {
 
     EXPECT_THAT([&] { stack.PopItems(4); },
                 ThrowsMessage<std::exception>(EndsWith("(есть 3, пытаетесь взять 4")));
+    EXPECT_ANY_THROW(stack.PopItems(-2));
+    EXPECT_EQ(stack.Count(), 3);
     stack.PopItems(3);
     EXPECT_EQ(stack.Count(), 0);
 }

@@ -178,6 +178,13 @@ TEST(Tools, CooldownCountsDownBetweenItsCallbacks) {
     EXPECT_THAT(seen, ElementsAre("start", "2"));
     app.Seconds(2.2F);
     EXPECT_THAT(seen, ElementsAre("start", "2", "1", "", "end"));
+
+    // Without a step the whole time is one.
+    seen.clear();
+    Node::Create("Host").Add<Component>().StartRoutine(Tools::Others::Cooldown(
+        1, nullptr, [&] { note("end"); }, note, "0.", 0));
+    app.Seconds(1.1F);
+    EXPECT_THAT(seen, ElementsAre("1", "", "end"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "services/services.h"
 #include "support/game_stage.h"
 #include "ui/dialogs/modal_info_panel.h"
+#include "ui/dialogs/toast.h"
 
 #include <gmock/gmock.h>
 
@@ -142,6 +143,23 @@ TEST_F(CloudSaving, AFailedSaveGoesToThisDeviceInstead) {
         EXPECT_EQ(LocalGold(), gold);
         EXPECT_EQ(answers, 1);
         EXPECT_FALSE(GPSWrapper::PlayerLoggedIn());
+        EXPECT_FALSE(Busy());
+    }
+}
+
+TEST_F(CloudSaving, FailuresNeedNoToastToTellThem) {
+    for (const Step step : {Step::Commit, Step::Read}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Start(Step::None);
+        Toast::Instance()->GetNode().DestroyImmediate();
+        Gold().SetValue(43);
+        failing = step;
+        if (step == Step::Commit)
+            Game().SaveProgress();
+        else
+            Game().DownloadSaves();
+        app.Frames(10);
+        EXPECT_EQ(Gold().Value(), 43);
         EXPECT_FALSE(Busy());
     }
 }

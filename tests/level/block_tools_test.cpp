@@ -79,6 +79,17 @@ TEST(Randomizers, ANodeThatStaysRulesOutItsRivals) {
     EXPECT_NEAR(stayed, 50, 20);
 }
 
+TEST(Randomizers, AMarkerOfTheEditorGoesAsItWakesWithWhatItHolds) {
+    const test::TestApp app;
+    Ref<Node> child;
+    const Ref<Node> marker = &Template("Marker", [&child](Node &node) {
+                                  child = &node.AddChild("Label");
+                                  node.Add<DestroyOnAwake>();
+                              }).Instantiate();
+    EXPECT_FALSE(marker);
+    EXPECT_FALSE(child);
+}
+
 TEST(Randomizers, OneAlternativeStaysEvenIfItIsListedTwice) {
     const test::TestApp app;
     const Template choice("Choice", [](Node &node) {

@@ -1,10 +1,13 @@
 #include "level/flow/game_manager.h"
 
+#include "content/kit/kit.h"
 #include "data/saving/savable_player_data.h"
 #include "data/wrappers/gps_wrapper.h"
 #include "data/wrappers/sign_in_controls.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/control.h"
+#include "level/flow/menu_buttons.h"
 #include "services/services.h"
 #include "support/game_stage.h"
 #include "support/ui_driver.h"
@@ -86,6 +89,24 @@ TEST_F(GameFlow, AChangeOfSceneSavesProgressDropsUnkeptSettingsAndTakesTwoSecond
 
     app.Restart();
     EXPECT_EQ(GameManager::Instance()->Progress().Score().gold.Value(), 3);
+}
+
+TEST_F(GameFlow, AnAnimationMayClickAButtonAndPlayGoesOnOnceTheScreenIsDark) {
+    int clicks = 0;
+    Button &button = kit::AddButton(test::GameStage::Screen(), "Next", "");
+    button.OnClick.Add(&game, [&clicks] { ++clicks; });
+    button.GetNode().Add<InvokeButtonClick>().Invoke();
+    EXPECT_EQ(clicks, 1);
+
+    const SceneIndex here = GameManager::ActiveScene();
+    const int level = game.CurrentLevel().wholeLevel;
+    kit::AddBox(test::GameStage::Screen(), "Menu").Add<MainMenu>().OnPlay();
+    app.Seconds(0.3F);
+    EXPECT_EQ(GameManager::ActiveScene(), here);
+    EXPECT_EQ(game.CurrentLevel().wholeLevel, level);
+    app.Seconds(0.5F);
+    EXPECT_EQ(GameManager::ActiveScene(), SceneIndex::LOADING_SCREEN);
+    EXPECT_EQ(game.CurrentLevel().wholeLevel, level + 1);
 }
 
 TEST(SignIn, OnlyATestersAccountSwitchesTheListedNodesOn) {

@@ -1,4 +1,7 @@
+#include "battle/items/inventory.h"
 #include "battle/skills/arrows_valley.h"
+#include "battle/skills/executable.h"
+#include "battle/skills/executable_stacks.h"
 #include "battle/squad/squad_trigger_initiator.h"
 #include "content/battle/battle_content.h"
 #include "content/blocks/map_blocks.h"
@@ -12,16 +15,24 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/control.h"
 #include "engine/ui/font.h"
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
 #include "level/tutorial/hint_pointer.h"
 #include "level/tutorial/trigger_actions.h"
+#include "level/tutorial/trigger_constraints.h"
+#include "level/tutorial/tutorial_hints.h"
+#include "screens/inventory/drag_kinds.h"
+#include "screens/inventory/drop_to_me.h"
 #include "support/battle_stage.h"
 #include "support/game_stage.h"
+#include "support/market_stage.h"
 #include "support/ui_driver.h"
 #include "ui/dialogs/game_tips_panel.h"
+#include "ui/dialogs/tips_panel.h"
 #include "ui/dialogs/toast.h"
+#include "ui/effects/relative_animation.h"
 
 #include <gmock/gmock.h>
 
@@ -178,6 +189,140 @@ TEST_F(Triggers, APointerHidesWhileWhatItWouldCoverShows) {
     app.Frames();
     EXPECT_TRUE(arrow.IsActive());
     EXPECT_TRUE(pointer.IsActive());
+}
+
+TEST_F(Triggers, AnAreaKeepsWhoHasComeAndSwitchesOnWhatItHolds) {
+    Squad &player = SquadWithBody({.position = {0, 10}, .count = 5, .player = true});
+    const Squad &enemy =
+        SquadWithBody({.side = UnitFraction::ENEMY, .position = {40, -40}, .count = 5});
+    app.Frames();
+    const Ref<SquadTriggerInitiator> playerBody =
+        player.GetNode().GetInChildren<SquadTriggerInitiator>();
+    const Ref<SquadTriggerInitiator> enemyBody =
+        enemy.GetNode().GetInChildren<SquadTriggerInitiator>();
+
+    struct Condition {
+        std::vector<Ref<SquadTriggerInitiator>> toCheck;
+        bool all;
+        bool before, after;
+    };
+    std::vector<Condition> conditions{{{}, true, true, true},
+                                      {{}, false, false, false},
+                                      {{playerBody}, true, false, true},
+                                      {{playerBody, enemyBody}, true, false, false},
+                                      {{playerBody, enemyBody}, false, false, true}};
+    std::vector<Ref<TriggerConstraintGOInside>> constraints;
+    Node &area = Template("Area", [&](Node &node) {
+                     node.SetPosition({0, 40});
+                     node.Add<BoxCollider>(Vec2{12, 12});
+                     node.AddChild("Gate").SetActive(false);
+                     node.AddChild("Sign").SetActive(false);
+                     node.Add<ActivateOnTriggerEnter>();
+                     for (const Condition &condition : conditions) {
+                         auto &inside = node.Add<TriggerConstraintGOInside>();
+                         inside.toCheck = condition.toCheck;
+                         inside.all = condition.all;
+                         constraints.emplace_back(&inside);
+                     }
+                 }).Instantiate();
+    app.Seconds(0.5F);
+    for (std::size_t i = 0; i < conditions.size(); ++i)
+        EXPECT_EQ(constraints[i]->IsTrue(), conditions[i].before) << i;
+    EXPECT_FALSE(area.FindChild("Gate")->IsActive());
+
+    test::MarchTo(player, {0, 100});
+    ASSERT_TRUE(app.RunUntil([&] { return player.CenterSquad().y > 70; }, 30));
+    EXPECT_TRUE(area.FindChild("Gate")->IsActive());
+    EXPECT_TRUE(area.FindChild("Sign")->IsActive());
+    for (std::size_t i = 0; i < conditions.size(); ++i)
+        EXPECT_EQ(constraints[i]->IsTrue(), conditions[i].after) << "once past the area " << i;
+}
+
+TEST_F(Triggers, HintsGoOnceThePlayerHasEquippedWhatTheyAskFor) {
+    Squad &squad = test::SpawnSquad({.count = 4, .shield = "shield_none", .player = true});
+    Node &skill = Node::Create("SkillHint");
+    skill.Add<DisableOnPlayerInvSkillChanged>();
+    Node &pilums = Node::Create("PilumsHint");
+    pilums.Add<DisableOnPlyerInvConsumableChanged>();
+    Node &shield = Node::Create("ShieldHint");
+    shield.Add<DisableOnPlyerInvShieldChanged>();
+    app.Frames();
+
+    Inventory &inventory = squad.GetInventory();
+    inventory.FirstSkill()->SetSkill(nullptr);
+    inventory.FirstConsumable()->SetConsumable(nullptr);
+    const EquipmentStack helmets(Item::Load<Equipment>("helmet_imperial"), 4);
+    inventory.SetHelmet(&helmets);
+    inventory.SetShield(nullptr);
+    EXPECT_TRUE(skill.IsActive() && pilums.IsActive() && shield.IsActive());
+
+    inventory.SecondSkill()->SetSkill(&Item::Load<Skill>("charge"));
+    EXPECT_FALSE(skill.IsActive());
+    inventory.SecondConsumable()->SetConsumable(&Item::Load<Consumable>("pilums"));
+    EXPECT_FALSE(pilums.IsActive());
+    EXPECT_TRUE(shield.IsActive());
+    const EquipmentStack shields(Item::Load<Equipment>("shield_hoplon"), 4);
+    inventory.SetShield(&shields);
+    EXPECT_FALSE(shield.IsActive());
+    EXPECT_TRUE(skill.Get<DisableOnPlayerInvSkillChanged>()) << "hidden, not destroyed";
+}
+
+TEST(TutorialHints, PointAtTheirTargetsAndTheOneShotsActAsTheyWake) {
+    test::MarketStage stage;
+    for (const bool onStart : {false, true}) {
+        const Node &node = Template("Hidden", [onStart](Node &made) {
+                               made.Add<DeactivateOnAwake>().onStart = onStart;
+                           }).Instantiate();
+        EXPECT_EQ(node.IsActive(), onStart);
+        stage.Frames();
+        EXPECT_FALSE(node.IsActive());
+        EXPECT_FALSE(node.Get<DeactivateOnAwake>());
+    }
+    const Node &placed = Template("Placed", [](Node &made) {
+                             made.Add<UiRect>().SetAnchoredPosition({30, 40});
+                             made.Add<ResetPositionOnAwake>();
+                         }).Instantiate(&test::GameStage::Screen());
+    EXPECT_EQ(placed.Require<UiRect>().AnchoredPosition(), Vec2{});
+    EXPECT_FALSE(placed.Get<ResetPositionOnAwake>());
+
+    // Over the shield that the squad wears, and nowhere once it has none.
+    stage.OpenBag();
+    auto &onShield = Node::Create("OnShield").Add<SetPositionAsShieldItem>();
+    onShield.rootTransform = &test::UiDriver::Find("BagPanel");
+    onShield.Invoke();
+    const Vec2 shieldAt =
+        test::UiDriver::Find("Shield").GetInChildren<DragEquipment>()->GetNode().Position();
+    EXPECT_EQ(onShield.GetNode().Position(), shieldAt);
+    onShield.GetNode().SetPosition({});
+    Squad::playerSquadInstance->GetInventory().SetShield(nullptr);
+    ADropToMe::RefreshUI();
+    onShield.Invoke();
+    EXPECT_EQ(onShield.GetNode().Position(), Vec2{});
+
+    // Over the first action of the tips panel, whose click it passes on while it is switched on.
+    int oks = 0;
+    TipsPanel::Instance()->Show({.name = "Spear"}, {}, {[] {}}, {"Buy"});
+    Node &hint =
+        Template("Hint", [&oks](Node &made) {
+            auto &animation = made.Add<RelativeAnimation>();
+            animation.points = {{}, {}};
+            made.Add<SetAnimationTargetPositonAsTooltipActionButtoAtIndex>().TipsPanelOnClickOk = {
+                [&oks] { ++oks; }};
+        }).Instantiate();
+    stage.Frames(2);
+    Node *action = TipsPanel::Instance()->GetActionButtonAt(0);
+    ASSERT_TRUE(action);
+    for (const auto &point : hint.Require<RelativeAnimation>().Points())
+        EXPECT_EQ(point.positionTransform, action);
+    action->Require<Button>().OnClick.Raise();
+    EXPECT_EQ(oks, 1);
+    hint.SetActive(false);
+    action->Require<Button>().OnClick.Raise();
+    EXPECT_EQ(oks, 1);
+    hint.SetActive(true);
+    stage.Frames(2);
+    action->Require<Button>().OnClick.Raise();
+    EXPECT_EQ(oks, 2);
 }
 
 class Panel : public testing::Test {

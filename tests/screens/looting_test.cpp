@@ -91,10 +91,12 @@ TEST_F(Looting, WhatIsLeftBehindInMidDragIsNotPickedUp) {
     ui.Press(UiDriver::PointOf("Loot/Cell0"));
     ui.MoveTo(UiDriver::PointOf("Bag0"));
     Shift(-10);
-    Kill(1);
     Seconds(1);
     ui.Release();
     EXPECT_EQ(UiDriver::TextOf("Bag0"), "5");
+    const auto left = Scene::Get().FindComponents<DroppedItem>();
+    ASSERT_EQ(left.size(), 1U);
+    EXPECT_EQ(left.front()->Stack()->Count(), 20);
 }
 
 TEST_F(Looting, TheLastSoldierMayFallInMidDrag) {

@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace lochos::test {
 namespace {
 
@@ -152,6 +155,70 @@ TEST_F(LayoutHelpers, ConfirmPanelAnswersOnlyYesAndHides) {
     mouse.Click("Yes");
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(UiDriver::CanReach("Yes"));
+}
+
+TEST_F(LayoutHelpers, CanvasHelpersAndRelaysActOnTheirOwnNode) {
+    Camera &other = Node::Create("Other").Add<Camera>();
+    const Node &world = Build([&other](Node &node) {
+        node.Add<Canvas>(Canvas::Space::World).SetCamera(&other);
+        node.Add<SetCanvasRenderMainCamera>();
+    });
+    EXPECT_EQ(world.Require<Canvas>().GetCamera(), &camera);
+
+    // Hidden, and still at work: its toggle shows the right mark.
+    const Node &hidden = Build([](Node &node) {
+        kit::Sized(node, {200, 200});
+        node.Add<CanvasGroup>();
+        node.Add<HideCanvasOnAvake>();
+        node.Add<Toggle>(true);
+        auto &marks = node.Add<ToggleDoubleCheckmarks>();
+        marks.markToggleOn = &kit::AddImage(node, "On", "");
+        marks.markToggleOff = &kit::AddImage(node, "Off", "");
+    });
+    app.Frames();
+    EXPECT_TRUE(hidden.IsActive());
+    EXPECT_EQ(hidden.Require<CanvasGroup>().alpha, 0);
+    EXPECT_FALSE(UiDriver::CanReach("On"));
+    EXPECT_TRUE(hidden.FindChild("On")->IsActive());
+    EXPECT_FALSE(hidden.FindChild("Off")->IsActive());
+
+    // Listeners that come and go from other threads hear the clicks while they are there.
+    auto &button = AddRect(canvas, "Custom", {0, 0}, {100, 100}).GetNode().Add<CustomButton>();
+    std::atomic<int> heard = 0;
+    const auto hear = [&heard, &button](const PointerEventData &event, CustomButton &sender) {
+        if (event.position != Vec2{} && &sender == &button)
+            ++heard;
+    };
+    constexpr int THREADS = 4;
+    constexpr int EACH = 200;
+    std::vector<std::vector<int>> keys(THREADS);
+    const auto onThreads = [&](const std::function<void(std::vector<int> &)> &work) {
+        std::vector<std::thread> threads;
+        for (std::vector<int> &own : keys)
+            threads.emplace_back([&work, &own] { work(own); });
+        for (std::thread &thread : threads)
+            thread.join();
+    };
+    onThreads([&](std::vector<int> &own) {
+        for (int i = 0; i < EACH; ++i)
+            own.push_back(button.OnClick.Add(hear));
+    });
+    mouse.Click("Custom");
+    EXPECT_EQ(heard, THREADS * EACH);
+    onThreads([&](const std::vector<int> &own) {
+        for (int i = 0; i < EACH / 2; ++i)
+            button.OnClick.Remove(own[static_cast<std::size_t>(i)]);
+    });
+    heard = 0;
+    mouse.Click("Custom");
+    EXPECT_EQ(heard, THREADS * EACH / 2);
+
+    auto &group = canvas.AddChild("Group").Add<ToggleGroup>();
+    auto &reverse = group.GetNode().Add<ToggleGroupAllowSwitchOffReverse>();
+    for (const bool allow : {true, false}) {
+        reverse.AllowSwitchOffReverce(allow);
+        EXPECT_EQ(group.allowSwitchOff, !allow);
+    }
 }
 
 } // namespace

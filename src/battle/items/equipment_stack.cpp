@@ -17,6 +17,9 @@ void EquipmentStack::PushItems(const EquipmentStack &stack) {
 }
 
 void EquipmentStack::PopItems(int count) {
+    if (count < 0)
+        throw std::invalid_argument(
+            fmt::format("Нельзя взять отрицательное число предметов ({})", count));
     if (_count < count)
         throw std::runtime_error(fmt::format(
             "Нельзя взять больше предметов чем есть в стаке (есть {}, пытаетесь взять {}", _count,

@@ -22,7 +22,8 @@ public:
     int Count() const { return _count; }
     /// Adds the other stack's pieces and leaves it as it is. Throws for different merchandise.
     void PushItems(const EquipmentStack &stack);
-    /// Throws when there are not so many. A stack that is left with none stays where it is.
+    /// Throws when there are not so many, or for a count below 0. A stack that is left with none
+    /// stays where it is.
     void PopItems(int count);
 
     const Item::MainProperties *MainProperties() const override { return &equipmentMainProperties; }

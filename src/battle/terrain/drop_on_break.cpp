@@ -35,7 +35,7 @@ void DropIemsOnBreakDurabilityable::GiveReward() {
 
 void DropIemsOnBreakDurabilityable::GiveMoney() const {
     const Money *money = moneyResourse ? moneyResourse->MoneyByLevel() : nullptr;
-    if (!money)
+    if (!money || !moneyCount)
         return;
     int amount = moneyCount->CountByLevel();
     if (money->currency == Currency::GOLD)
@@ -44,7 +44,7 @@ void DropIemsOnBreakDurabilityable::GiveMoney() const {
 }
 
 void DropIemsOnBreakDurabilityable::DropEquipment() const {
-    if (!equipmentResourse)
+    if (!equipmentResourse || !equipmentCount)
         return;
     const int count = equipmentCount->RandomCount();
     const auto stack = equipmentResourse->EquipmentByLevel();

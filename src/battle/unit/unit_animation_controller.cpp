@@ -19,7 +19,8 @@ constexpr float OUTLINE_ALPHA = 0.657F;
 void UnitAnimationController::OnAwake() {
     unit = &GetNode().Require<Unit>();
     group = GetNode().Get<SortingGroup>();
-    underlayerOutline->Alpha = OUTLINE_ALPHA;
+    if (underlayerOutline)
+        underlayerOutline->Alpha = OUTLINE_ALPHA;
 
     const auto follow = [this](Event<Node &> &changed, EquipmentIndex index) {
         changed.Add(this, [this, index](Node &visual) { SetNewEquipment(index, visual); });
@@ -101,7 +102,8 @@ void UnitAnimationController::Show(Pose pose, SortingLayer drawLayer) {
     }
     if (group)
         group->SetSortingLayer(drawLayer);
-    underlayerOutline->ActivateOutline();
+    if (underlayerOutline)
+        underlayerOutline->ActivateOutline();
 }
 
 void UnitAnimationController::FallDown() {
@@ -126,7 +128,8 @@ void UnitAnimationController::Death() {
             item->Destroy();
         layer.animation->Destroy();
     }
-    underlayerOutline->GetNode().Destroy();
+    if (underlayerOutline)
+        underlayerOutline->GetNode().Destroy();
     unit->Shadow()->Destroy();
     DestroyImmediate();
 }

@@ -19,6 +19,7 @@ class UnitAnimationController final : public Component {
 public:
     enum class EquipmentIndex { SHIELD, HELMET, WEAPON, BODY, ARMS, LEGS };
 
+    /// May be missing.
     Ref<UnitOutline> underlayerOutline;
 
     /// His place among the soldiers in the order of drawing.

@@ -55,6 +55,12 @@ struct Stock {
 };
 AppStatic<Stock> stock;
 
+/// A scene without a toast shows the player nothing.
+void Tell(std::string_view text) {
+    if (Toast *toast = Toast::Instance())
+        toast->Show(text);
+}
+
 bool Load(Placement placement, int tries);
 bool Show(Placement placement, Showing showing);
 
@@ -148,8 +154,7 @@ bool Load(Placement placement, int tries) {
     Listen(ad->OnOpening, wrap, OnOpening);
     Listen(ad->OnClosed, wrap, OnClosed);
     if (placement.rewarded) {
-        ad->OnFailedToShow.Add(
-            nullptr, [] { Toast::Instance()->Show(LocalizedStrings::reward_ad_show_error()); });
+        ad->OnFailedToShow.Add(nullptr, [] { Tell(LocalizedStrings::reward_ad_show_error()); });
         Listen(ad->OnFailedToShow, wrap, OnFailedToShow);
         Listen(ad->OnRewardEarned, wrap, OnRewardEarned);
     }
@@ -163,9 +168,8 @@ bool Show(Placement placement, Showing showing) {
     });
     if (ready == stock->listed.end()) {
         if (placement.rewarded)
-            Toast::Instance()->Show(CountListed(placement) > 0
-                                        ? LocalizedStrings::reward_ad_not_loaded_yet()
-                                        : LocalizedStrings::reward_ad_not_loaded());
+            Tell(CountListed(placement) > 0 ? LocalizedStrings::reward_ad_not_loaded_yet()
+                                            : LocalizedStrings::reward_ad_not_loaded());
         return false;
     }
     (*ready)->showing = std::move(showing);

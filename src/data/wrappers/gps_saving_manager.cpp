@@ -65,7 +65,8 @@ void GPSSavingManager::OnSavedGameWritten(SavedGameStatus status, const std::str
     if (success) {
         CallOnDataSaved(name, true);
     } else {
-        Toast::Instance()->Show("Не удалось сохранить прогресс");
+        if (Toast *toast = Toast::Instance())
+            toast->Show("Не удалось сохранить прогресс");
         FailSave(name);
     }
 }
@@ -97,7 +98,8 @@ void GPSSavingManager::OnSavedGameDataRead(SavedGameStatus status, const std::st
                                                GPSWrapper::StoreName());
     if (!success) {
         Log::Info("------------OnSavedGameDataRead --- cant load");
-        Toast::Instance()->Show("Не удалось загрузить прогресс");
+        if (Toast *toast = Toast::Instance())
+            toast->Show("Не удалось загрузить прогресс");
         AnswerWithoutRecord(name, type, false);
         return;
     }

@@ -117,9 +117,11 @@ void SetPositionAsShieldItem::Invoke() {
         if (node->Get<InventoryCellUI>())
             for (Node *child : node->Children()) {
                 const DragEquipment *piece = child->Get<DragEquipment>();
-                if (piece && piece->Stack() && piece->EquipStack().Count() > 0 &&
-                    piece->EquipStack().equipmentStats.type ==
-                        EquipmentStats::TypeOfEquipment::SHIELD) {
+                // An emptied slot holds a piece marked empty, for every soldier.
+                const EquipmentStack *stack =
+                    piece && piece->Stack() ? &piece->EquipStack() : nullptr;
+                if (stack && stack->Count() > 0 && !stack->equipmentStats.empty &&
+                    stack->equipmentStats.type == EquipmentStats::TypeOfEquipment::SHIELD) {
                     GetNode().SetPosition(child->Position());
                     return;
                 }

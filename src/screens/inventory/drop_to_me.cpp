@@ -30,7 +30,9 @@ void ADropToMe::OnDrop(const PointerEventData &event) {
         return;
     // The last soldier may have fallen in mid-drag.
     const Squad *squad = Squad::playerSquadInstance;
-    auto *source = piece->OldParent()->GetInParents<ADropToMe>();
+    // Its cell may have gone with a view that closed under it.
+    Node *cell = piece->OldParent();
+    auto *source = cell ? cell->GetInParents<ADropToMe>() : nullptr;
     if (!squad || squad->UnitCount() == 0 || !source)
         return;
     if (Receive(*piece, *source) == Outcome::Refused)

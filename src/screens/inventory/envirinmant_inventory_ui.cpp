@@ -73,7 +73,8 @@ void EnvirinmantInventoryUI::DrawCells() {
     }
 }
 
-int EnvirinmantInventoryUI::CountInReach(const EquipmentStats &kind) const {
+int EnvirinmantInventoryUI::CountInReach(const EquipmentStats &kind) {
+    FindItems();
     int count = 0;
     for (const DroppedItem *item : rhits)
         if (item && item->Stack()->equipmentStats.Equals(kind))

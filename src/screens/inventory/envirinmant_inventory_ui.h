@@ -13,9 +13,9 @@ class LineRenderer;
 struct EquipmentStats;
 
 /// The equipment that lies around the player's squad, merged into one stack of each kind. It
-/// searches when it redraws, as it does after deaths and as the squad marches, and picks up from
-/// what it found then. While the panel's toggle is held it draws its reach as a circle, with the
-/// LineRenderer on its node.
+/// searches when it redraws, as it does after deaths and as the squad marches, and again when a
+/// piece of it is dropped, and picks up from what it found then. While the panel's toggle is held
+/// it draws its reach as a circle, with the LineRenderer on its node.
 class EnvirinmantInventoryUI final : public AInventoryUI {
 public:
     Template inventoryItemOriginal;
@@ -30,9 +30,10 @@ public:
 
     static EnvirinmantInventoryUI *Instance() { return _instance; }
 
-    /// How many such pieces the last search found.
-    int CountInReach(const EquipmentStats &kind) const;
-    /// Takes the stack's pieces off the ground.
+    /// How many such pieces lie in reach now. It searches again, for the squad may have marched on
+    /// since the pieces were drawn.
+    int CountInReach(const EquipmentStats &kind);
+    /// Takes the stack's pieces off the ground, from what the last search found.
     void PickUpEquipment(const EquipmentStack &stack);
 
     void ContentToggle_OnDown();

@@ -17,6 +17,8 @@ void StatsBlock::SetValue(std::string_view text, bool positive) {
 }
 
 void StatsBlock::SetIcon(Sprite sprite) {
+    if (!icon)
+        return;
     if (DisplayIcon)
         icon->SetSprite(sprite);
     icon->GetNode().SetActive(DisplayIcon);
@@ -36,7 +38,8 @@ void StatsIcon::SetText(std::string_view text) {
 
 void StatsIcon::SetDiaplayCount(int count) {
     for (int i = 0; i < std::ssize(images); ++i)
-        images[i]->GetNode().SetActive(i < count);
+        if (images[i])
+            images[i]->GetNode().SetActive(i < count);
 }
 
 void StatsIcon::OnStart() {

@@ -46,6 +46,7 @@ public:
     Sprite sprite;
     /// May be missing.
     Ref<Label> txtmesh;
+    /// Any may be missing.
     std::vector<Ref<Image>> images;
 
     void SetText(std::string_view text);

@@ -18,6 +18,27 @@ void UISameSizeAs::SetSize() {
         GetRect().SetPivot(pivot);
 }
 
+int CustomButton::ClickEvent::Add(Listener listener) {
+    const std::scoped_lock lock(_guard);
+    _listeners.emplace_back(++_lastKey, std::move(listener));
+    return _lastKey;
+}
+
+void CustomButton::ClickEvent::Remove(int key) {
+    const std::scoped_lock lock(_guard);
+    std::erase_if(_listeners, [key](const auto &listener) { return listener.first == key; });
+}
+
+void CustomButton::ClickEvent::Raise(const PointerEventData &event, CustomButton &button) const {
+    std::vector<std::pair<int, Listener>> listeners;
+    {
+        const std::scoped_lock lock(_guard);
+        listeners = _listeners;
+    }
+    for (const auto &[key, listener] : listeners)
+        listener(event, button);
+}
+
 void ToggleDoubleCheckmarks::OnStart() {
     auto &toggle = GetNode().Require<Toggle>();
     toggle.OnShow.Add(this, &ToggleDoubleCheckmarks::ShowMarks);

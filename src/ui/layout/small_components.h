@@ -4,6 +4,11 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_rect.h"
 
+#include <functional>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 namespace lochos {
 
 class Image;
@@ -32,10 +37,27 @@ public:
     void OnPointerClick(const PointerEventData & /*event*/) override { OnClick.Raise(); }
 };
 
-/// Passes on a click with the pointer that made it.
+/// Passes on a click with the pointer that made it. Its listeners may come and go from any thread.
 class CustomButton final : public UiComponent, public ClickHandler {
 public:
-    Event<const PointerEventData &, CustomButton &> OnClick;
+    /// The listeners of the click, which any thread may change while the button raises it.
+    class ClickEvent {
+    public:
+        using Listener = std::function<void(const PointerEventData &, CustomButton &)>;
+
+        /// Returns the key that removes it.
+        int Add(Listener listener);
+        void Remove(int key);
+        /// Calls those that were there as it began, outside the lock.
+        void Raise(const PointerEventData &event, CustomButton &button) const;
+
+    private:
+        mutable std::mutex _guard;
+        std::vector<std::pair<int, Listener>> _listeners;
+        int _lastKey = 0;
+    };
+
+    ClickEvent OnClick;
 
     void OnPointerClick(const PointerEventData &event) override { OnClick.Raise(event, *this); }
 };

@@ -2,6 +2,7 @@
 #include "battle/orders/player_squad_controller.h"
 #include "battle/orders/squad_controller.h"
 #include "battle/orders/squad_direction_indicator.h"
+#include "battle/orders/squad_followers.h"
 #include "battle/orders/squad_weight.h"
 #include "content/kit/kit.h"
 #include "content/level/level_markers.h"
@@ -210,6 +211,29 @@ TEST_F(OrdersTest, TheWeightIconsFollowTheLoad) {
         EXPECT_EQ(weight.weightIcons[0]->GetSprite(), picture) << mass;
         EXPECT_EQ(std::ssize(row.GetAllInChildren<Image>()), count) << mass;
     }
+}
+
+TEST_F(OrdersTest, MarkersSendTheSquadToThemselvesAndKeepAnotherNodesOffset) {
+    Template("Goal", [this](Node &goal) {
+        goal.SetPosition(HOME + Vec2{10, 5});
+        goal.Add<SquadGoToThisTransform>().squad = squad;
+    }).Instantiate();
+    stage.Frames();
+    EXPECT_TRUE(IsBoundFor({10, 5}));
+
+    Node &targetParent = Node::Create("TargetParent");
+    targetParent.SetPosition({3, 4});
+    Node &target = targetParent.AddChild("Target");
+    target.SetLocalPosition({1, 2});
+    Node &markerParent = Node::Create("MarkerParent");
+    markerParent.SetPosition({-10, 0});
+    Node &marker = markerParent.AddChild("Marker");
+    marker.Add<CenterUnitSelection>().TargetMovePositionObject = &target;
+    stage.Seconds(0.1F);
+    EXPECT_EQ(marker.LocalPosition(), (Vec2{1, 2}));
+    target.SetLocalPosition({-5, 0});
+    stage.Seconds(0.1F);
+    EXPECT_EQ(marker.Position(), (Vec2{-15, 0}));
 }
 
 } // namespace
