@@ -126,6 +126,34 @@ TEST_F(LocalSaving, ASaveThatWasOutOfReachIsNotOverwritten) {
     EXPECT_TRUE(Save(*progress));
 }
 
+TEST_F(LocalSaving, ASaveThatCannotBeReadIsReportedAndItsReadableBackupUsed) {
+    const std::string older = SaveVeteran();
+    ASSERT_TRUE(Save(PlayerProgress()));
+    fs::remove(File());
+    fs::create_directory(File());
+    const auto loaded = Load();
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("could not be read")));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->ToText(), older);
+
+    // The folder is left alone, and so every save says that it failed.
+    EXPECT_FALSE(Save(PlayerProgress()));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("was not saved")));
+    EXPECT_TRUE(fs::is_directory(File()));
+    EXPECT_EQ(ReadFile(File(".bak")), older);
+}
+
+TEST_F(LocalSaving, AMissingSaveWithADamagedBackupIsReported) {
+    ASSERT_FALSE(Preferences::Get().Write(NAME, "older"));
+    ASSERT_FALSE(Preferences::Get().Write(NAME, "newer"));
+    fs::remove(File());
+    const auto loaded = Load();
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("is missing")));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->ToText(), PlayerProgress().ToText());
+    EXPECT_EQ(ReadFile(File(".unreadable.1")), "older");
+}
+
 /// What the game goes on to do with a loaded record must work on any that was accepted.
 void ExpectPlayable(PlayerProgress &progress) {
     EXPECT_TRUE(std::isfinite(progress.Level().WholeLevelT()));

@@ -36,16 +36,33 @@ std::shared_ptr<SavedRecord> Parse(const std::string &text, RecordType type, std
     }
 }
 
+/// When the file was last written; nothing when it cannot be told.
+std::optional<StoredAt> ModifiedAt(const std::filesystem::path &file) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file, error);
+    if (error)
+        return std::nullopt;
+    return std::chrono::time_point_cast<StoredAt::duration>(std::chrono::file_clock::to_sys(time));
+}
+
+/// The backup, without touching the stored text; null, with the reason in `problem`, when there is
+/// none that reads.
+std::shared_ptr<SavedRecord> ReadBackup(const std::string &name, RecordType type,
+                                        std::string &problem) {
+    const auto backup = Preferences::Get().ReadBackup(name);
+    return backup ? Parse(*backup, type, problem) : nullptr;
+}
+
 /// Makes the backup the stored text again, or else sets it aside too: the next writes would lose
-/// it.
-std::shared_ptr<SavedRecord> RestoreBackup(const std::string &name, RecordType type) {
+/// it. `problem` tells why a backup that is there does not read.
+std::shared_ptr<SavedRecord> RestoreBackup(const std::string &name, RecordType type,
+                                           std::string &problem) {
     Preferences &store = Preferences::Get();
     const auto backup = store.ReadBackup(name);
     if (!backup)
         return nullptr;
     ThrowIf(store.Write(name, *backup));
 
-    std::string problem;
     auto record = Parse(*backup, type, problem);
     if (!record)
         ThrowIf(store.SetAside(name));
@@ -71,6 +88,7 @@ void LocalSavingManager::SaveData(const std::string &name, const SavedRecord &da
 
 void LocalSavingManager::LoadData(const std::string &name, RecordType type) {
     outOfReach->erase(name);
+    _storedAt.reset();
     std::shared_ptr<SavedRecord> record;
     try {
         record = ReadOrRecover(name, type);
@@ -84,26 +102,50 @@ void LocalSavingManager::LoadData(const std::string &name, RecordType type) {
 std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string &name,
                                                                RecordType type) {
     Preferences &store = Preferences::Get();
+    const std::string folder = store.PathOf(name).parent_path().string();
+    const auto backupTime = ModifiedAt(store.PathOf(name) += ".bak");
     std::string problem;
-    const auto text = store.Read(name);
+    std::optional<std::string> text;
+    try {
+        text = store.Read(name);
+    } catch (const std::system_error &error) {
+        // It may be good once it can be reached again, so it is neither set aside nor written.
+        outOfReach->insert(name);
+        auto backup = ReadBackup(name, type, problem);
+        Log::Error(fmt::format("{} could not be read: {}. {}", name, error.what(),
+                               backup ? "The save before it is used instead."
+                                      : "There is no earlier save to use instead."));
+        _storedAt = backup ? backupTime : std::nullopt;
+        return backup;
+    }
+
     if (!text) {
-        if (auto restored = RestoreBackup(name, type)) {
+        auto restored = RestoreBackup(name, type, problem);
+        if (restored) {
             Log::Error(fmt::format("{} was missing. The save before it is used instead.", name));
+            _storedAt = backupTime;
             return restored;
         }
+        if (!problem.empty())
+            Log::Error(fmt::format("{} is missing, and the save before it is damaged. The progress "
+                                   "starts afresh. The damaged file is kept in {}.\n{}",
+                                   name, folder, problem));
         const auto defaults = type();
         SaveData(name, *defaults);
         return Parse(defaults->ToText(), type, problem);
     }
-    if (auto record = Parse(*text, type, problem))
+    if (auto record = Parse(*text, type, problem)) {
+        _storedAt = ModifiedAt(store.PathOf(name));
         return record;
+    }
 
     ThrowIf(store.SetAside(name));
-    auto restored = RestoreBackup(name, type);
+    auto restored = RestoreBackup(name, type, problem);
+    _storedAt = restored ? backupTime : std::nullopt;
     Log::Error(fmt::format("{} is damaged. {} The damaged file is kept in {}.\n{}", name,
                            restored ? "The save before it is used instead."
                                     : "There is no earlier save to use instead.",
-                           store.PathOf(name).parent_path().string(), problem));
+                           folder, problem));
     return restored;
 }
 
