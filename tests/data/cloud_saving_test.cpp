@@ -206,6 +206,32 @@ TEST_F(CloudSaving, QuittingSavesInBothPlacesWithoutPendingRewardsWhateverFails)
     }
 }
 
+TEST_F(CloudSaving, OnlyTheTimeTheGameRunsCountsAsPlayed) {
+    using namespace std::chrono_literals;
+    const auto played = [this] { return Shelf().Fetch("PlayerProgress").game.totalTimePlayed; };
+    const auto playFor = [this](float seconds) {
+        Start(Step::None);
+        app.Seconds(seconds);
+        Game().SaveProgress();
+        app.Frames(10);
+    };
+    const auto near = [](std::chrono::milliseconds time, std::chrono::milliseconds expected) {
+        return std::chrono::abs(time - expected) < 1s;
+    };
+
+    Shelf().Delete("PlayerProgress");
+    playFor(11);
+    const auto first = played();
+    EXPECT_PRED2(near, first, 11s);
+
+    // A day with the game closed is no play.
+    SavedGameShelf::Version stored = Shelf().Fetch("PlayerProgress");
+    stored.game.lastModified -= 24h;
+    Shelf().Put(stored);
+    playFor(5);
+    EXPECT_PRED2(near, played(), first + 5s);
+}
+
 TEST_F(CloudSaving, ClosingBeforeTheSavesAreLoadedWritesNothing) {
     app.Restart();
     Services::Get().games = std::make_unique<FaultyServices>(cloud.Path(), failing);

@@ -3,11 +3,15 @@
 #include "data/saving/local_saving_manager.h"
 #include "data/wrappers/analytics_wrapper.h"
 #include "data/wrappers/gps_wrapper.h"
+#include "engine/core/app_static.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/storage/text_store.h"
 #include "ui/dialogs/toast.h"
 
 #include <fmt/core.h>
+
+#include <map>
 
 namespace lochos {
 namespace {
@@ -23,11 +27,16 @@ std::string ToAscii(std::string_view utf8) {
     return ascii;
 }
 
-/// It never falls, even when the clock is set back: a shorter time would lose the next conflict.
-std::chrono::milliseconds PlayedTimeNow(const SavedGame &game) {
+/// For each saved game, when in this run it last took the time played; the run's start before
+/// that. Not a member, because every sign-in makes a new manager.
+AppStatic<std::map<std::string, double>> playedUpTo;
+
+/// The time the game ran since the saved game last took it, so never the time it was closed.
+std::chrono::milliseconds PlayedTimeNow(const SavedGame &game, double upTo) {
     using namespace std::chrono;
-    const auto since = duration_cast<milliseconds>(system_clock::now() - game.lastModified);
-    return game.totalTimePlayed + std::max(since, milliseconds::zero());
+    const auto since = duration<double>(upTo - (*playedUpTo)[game.filename]);
+    return game.totalTimePlayed +
+           std::max(duration_cast<milliseconds>(since), milliseconds::zero());
 }
 
 /// The next save will replace the cloud's text, so a copy stays on this device.
@@ -49,11 +58,14 @@ void GPSSavingManager::SaveData(const std::string &name, const SavedRecord &data
                 self->FailSave(name);
                 return;
             }
-            const auto written = [self, name, size = bytes.size()](SavedGameStatus status,
-                                                                   const SavedGame &) {
+            const double upTo = Time::RealNow();
+            const auto written = [self, name, size = bytes.size(), upTo](SavedGameStatus status,
+                                                                         const SavedGame &) {
+                if (status == SavedGameStatus::Success)
+                    (*playedUpTo)[name] = std::max((*playedUpTo)[name], upTo);
                 self->OnSavedGameWritten(status, name, size);
             };
-            GPSWrapper::SaveGame(game, bytes, PlayedTimeNow(game), written, name);
+            GPSWrapper::SaveGame(game, bytes, PlayedTimeNow(game, upTo), written, name);
         });
 }
 
