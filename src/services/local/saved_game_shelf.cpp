@@ -108,10 +108,15 @@ std::optional<Version> SavedGameShelf::ReadOwnFile(const std::string &name) {
     if (auto version = Decode(text); version && version->game.filename == name)
         return version;
 
-    Log::Warning("The saved game " + name + " is damaged, and is set aside");
     Check(_store.SetAside(name));
     std::optional<Version> backup = Decode(_store.ReadBackup(name));
-    if (!backup || backup->game.filename != name)
+    const bool usable = backup && backup->game.filename == name;
+    // The player is told, as of any damaged save.
+    Log::Error(fmt::format("The saved game {} is damaged. {} The damaged file is kept in {}.", name,
+                           usable ? "The save before it stands in for it."
+                                  : "There is no earlier save to stand in for it.",
+                           _folder.string()));
+    if (!usable)
         throw std::runtime_error("The saved game " + name + " has no backup that reads");
     Write(*backup);
     return backup;
