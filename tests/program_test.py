@@ -223,7 +223,9 @@ class Saves(ProgramCase):
                 flags[name] = {"flag": False, "isOlreadySet": True}
             flags["marketHelp"] = dict.fromkeys(flags["marketHelp"], False)
         text = json.dumps(progress)
-        header = [json.dumps(json.loads(line) | {"bytes": len(text)}) for line in header]
+        # A saved game planted so is the newest, as one that the game had just stored would be.
+        now = {"bytes": len(text), "modifiedMs": int(time.time() * 1000)}
+        header = [json.dumps(json.loads(line) | now) for line in header]
         path.write_text("\n".join([*header, text]))
         return stored
 

@@ -7,6 +7,7 @@
 #include "services/local/saved_game_shelf.h"
 #include "services/services.h"
 #include "support/game_stage.h"
+#include "support/ui_driver.h"
 #include "ui/dialogs/modal_info_panel.h"
 #include "ui/dialogs/toast.h"
 
@@ -14,6 +15,9 @@
 
 namespace lochos {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 enum class Step { None, SignIn, Open, Read, Commit };
 
@@ -86,6 +90,10 @@ protected:
     SavedGameShelf Shelf() const { return SavedGameShelf(cloud.Path() / "saved-games"); }
     float CloudGold() const { return GoldIn(Shelf().Fetch("PlayerProgress").bytes); }
     static bool Busy() { return !ModalInfoPanel::Instance()->Messages().empty(); }
+    static bool Shown(const std::string &text) {
+        const auto texts = test::UiDriver::VisibleTexts();
+        return std::ranges::find(texts, text) != texts.end();
+    }
 
     Step failing = Step::None;
     test::TempDir cloud;
@@ -98,6 +106,56 @@ TEST_F(CloudSaving, AnEmptyCloudStartsFromThisDeviceAndAFullOneWins) {
     EXPECT_EQ(Volume().Value(), 0.5F);
     EXPECT_EQ(LocalGold(), 10);
     EXPECT_EQ(Shelf().Fetch("Settings").game.description, "Settings");
+}
+
+TEST_F(CloudSaving, AtStartUpTheNewerCopyIsUsedAndThePlayerToldWhichWhenTheyDiffer) {
+    // Here the cloud is newer.
+    Start(Step::None);
+    EXPECT_EQ(Gold().Value(), 20);
+    EXPECT_TRUE(Shown(LocalizedStrings::progress_from_profile()));
+
+    // The device's copy holds 10, and each session away from the cloud adds 1.
+    float gold = 10;
+    for (const Step away : {Step::SignIn, Step::Open, Step::Read}) {
+        SCOPED_TRACE(static_cast<int>(away));
+        Start(away);
+        Gold().SetValue(++gold);
+        Game().SaveProgress();
+        Start(Step::None);
+        EXPECT_EQ(Gold().Value(), gold);
+        EXPECT_TRUE(Shown(LocalizedStrings::progress_from_device()));
+        EXPECT_EQ(LocalGold(), Gold().Value());
+        Game().SaveProgress();
+        app.Frames(10);
+    }
+
+    // After a quit both places hold the same, and nothing needs saying.
+    Window::Get().RequestClose();
+    ASSERT_TRUE(app.RunUntil([] { return App::Get().IsQuitting(); }));
+    Start(Step::None);
+    EXPECT_EQ(Gold().Value(), 13);
+    EXPECT_FALSE(Shown(LocalizedStrings::progress_from_device()));
+    EXPECT_FALSE(Shown(LocalizedStrings::progress_from_profile()));
+}
+
+TEST_F(CloudSaving, ADamagedCloudRecordGivesWayToTheNewestReadableCopy) {
+    Start(Step::SignIn);
+    Gold().SetValue(555);
+    Game().SaveProgress();
+    Start(Step::None);
+    Gold().SetValue(1);
+    Game().SaveProgress();
+    app.Frames(10);
+    Start(Step::None);
+    ASSERT_EQ(Gold().Value(), 1);
+
+    // Its backup holds 20, from before the 555 on this device.
+    const auto file = cloud.Path() / "saved-games" / "PlayerProgress";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    Start(Step::None);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+    EXPECT_EQ(Gold().Value(), 555);
+    EXPECT_TRUE(Shown(LocalizedStrings::progress_from_device()));
 }
 
 TEST_F(CloudSaving, AFailureAtStartUpLoadsTheLocalRecords) {

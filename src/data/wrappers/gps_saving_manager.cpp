@@ -97,14 +97,15 @@ void GPSSavingManager::LoadData(const std::string &name, RecordType type) {
         }
         GPSWrapper::LoadGameData(
             game,
-            [self, name, type](SavedGameStatus status, const std::string &data, const SavedGame &) {
-                self->OnSavedGameDataRead(status, data, name, type);
+            [self, game, type](SavedGameStatus status, const std::string &data, const SavedGame &) {
+                self->OnSavedGameDataRead(status, data, game, type);
             });
     });
 }
 
 void GPSSavingManager::OnSavedGameDataRead(SavedGameStatus status, const std::string &data,
-                                           const std::string &name, RecordType type) {
+                                           const SavedGame &game, RecordType type) {
+    const std::string &name = game.filename;
     const bool success = status == SavedGameStatus::Success;
     AnalyticsWrapper::LogRemoteLoadedDataEvent(success ? std::ssize(data) : 0,
                                                GPSWrapper::StoreName());
@@ -127,10 +128,26 @@ void GPSSavingManager::OnSavedGameDataRead(SavedGameStatus status, const std::st
     Log::Info("------------OnSavedGameDataRead ------------ jsonStr: " + text);
     Log::Info("------------OnSavedGameDataRead ------------ loadedData: " +
               (record ? record->RecordName() : ""));
-    if (record)
-        CallOnDataLoaded(name, record, true);
-    else
+    if (!record)
         AnswerWithoutRecord(name, type, text.empty());
+    else if (fallback == Fallback::WhenEmptyFailedOrOlder)
+        AnswerWithNewer(game, type, record);
+    else
+        CallOnDataLoaded(name, record, true);
+}
+
+void GPSSavingManager::AnswerWithNewer(const SavedGame &game, RecordType type,
+                                       const std::shared_ptr<SavedRecord> &record) {
+    LocalSavingManager local;
+    std::shared_ptr<SavedRecord> own;
+    local.OnDataLoaded.Add(nullptr, [&own](const auto &, const auto &data, bool) { own = data; });
+    local.LoadData(game.filename, type);
+    // Defaults that the local store has only just written are no copy of the player's.
+    const std::optional<StoredAt> ownStoredAt = local.LoadedCopyStoredAt();
+    const bool ownIsNewer = own && ownStoredAt && *ownStoredAt > game.lastModified;
+    if (own && ownStoredAt && own->ToText() != record->ToText())
+        OnCopyChosen.Raise(game.filename, ownIsNewer ? Copy::Device : Copy::Cloud);
+    CallOnDataLoaded(game.filename, ownIsNewer ? own : record, true);
 }
 
 void GPSSavingManager::AnswerWithoutRecord(const std::string &name, RecordType type, bool success) {

@@ -14,21 +14,29 @@ class GPSSavingManager final : public ISavingManager,
                                public std::enable_shared_from_this<GPSSavingManager> {
 public:
     /// When a load is answered with this device's own record, in place of the cloud's.
-    enum class Fallback { Never, WhenEmpty, WhenEmptyOrFailed };
+    enum class Fallback { Never, WhenEmpty, WhenEmptyFailedOrOlder };
     Fallback fallback = Fallback::Never;
 
     /// Raised with the record's name just before a failed save is answered.
     Event<const std::string &> OnSaveFailed;
+    /// The two places of a record.
+    enum class Copy { Cloud, Device };
+    /// Raised with the record's name and the copy that a load answers with, when this device and
+    /// the cloud both hold one and the two differ.
+    Event<const std::string &, Copy> OnCopyChosen;
 
     void SaveData(const std::string &name, const SavedRecord &data) override;
     void LoadData(const std::string &name, RecordType type) override;
 
 private:
     void OnSavedGameWritten(SavedGameStatus status, const std::string &name, std::size_t size);
-    void OnSavedGameDataRead(SavedGameStatus status, const std::string &data,
-                             const std::string &name, RecordType type);
+    void OnSavedGameDataRead(SavedGameStatus status, const std::string &data, const SavedGame &game,
+                             RecordType type);
     void FailSave(const std::string &name);
     void AnswerWithoutRecord(const std::string &name, RecordType type, bool success);
+    /// Answers with whichever of the cloud's record and this device's was written last.
+    void AnswerWithNewer(const SavedGame &game, RecordType type,
+                         const std::shared_ptr<SavedRecord> &record);
 };
 
 } // namespace lochos

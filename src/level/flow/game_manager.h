@@ -177,6 +177,8 @@ private:
     std::shared_ptr<ISavingManager> savingManager;
 
     bool _savesLoaded = false;
+    /// The text that tells which copy of the progress the start-up load used, when it had two.
+    const std::string &(*_progressCopyUsed)() = nullptr;
     bool _loading = false;
     bool _quitAfterLoading = false;
     bool _quitting = false;

@@ -30,10 +30,19 @@ void GameManager::UseCloudSaving() {
 
     // Defaults must never stand in for the records on this device: they would be saved over them.
     // Once the records have been loaded, a failed load simply leaves them as they are.
-    cloud->fallback = _savesLoaded ? Fallback::WhenEmpty : Fallback::WhenEmptyOrFailed;
+    // At start-up, play saved on this device while the cloud was out of reach is newer than the
+    // cloud's record, and wins over it.
+    cloud->fallback = _savesLoaded ? Fallback::WhenEmpty : Fallback::WhenEmptyFailedOrOlder;
     savablePlayerData->OnLoaded.AddOnce(this, [manager = std::weak_ptr(cloud)] {
         if (const auto alive = manager.lock())
             alive->fallback = Fallback::WhenEmpty;
+    });
+
+    cloud->OnCopyChosen.Add(this, [this](const std::string &name, GPSSavingManager::Copy copy) {
+        if (name == Progress().RecordName())
+            _progressCopyUsed = copy == GPSSavingManager::Copy::Device
+                                    ? &LocalizedStrings::progress_from_device
+                                    : &LocalizedStrings::progress_from_profile;
     });
 
     // A manager of its own has no listeners, so the request still gets only the cloud's answer.
@@ -70,8 +79,11 @@ void GameManager::OnFirstSignIn(bool success) {
 
     LoadRecords([this, success] {
         _savesLoaded = true;
-        if (!success) // Only now is the player's language known.
+        // Only now is the player's language known.
+        if (!success)
             Toast::Instance()->Show(LocalizedStrings::cant_log_in());
+        else if (_progressCopyUsed)
+            Toast::Instance()->Show((*_progressCopyUsed)(), Toast::ToastLifetime::SLOW);
         LeaveStartScreen();
     });
 }
