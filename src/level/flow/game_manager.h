@@ -151,6 +151,8 @@ private:
     void OnLateSignIn(bool signedIn);
     void UseLocalSaving();
     void UseCloudSaving();
+    /// Once the player can read it, and only once.
+    void ShowProgressCopyUsed();
     /// Loads both records. A wish to quit meanwhile waits until `then` has run.
     void LoadRecords(std::function<void()> then);
     void Savelocal();

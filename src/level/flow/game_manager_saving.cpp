@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/core/log.h"
 #include "level/flow/game_manager.h"
+#include "level/flow/start_screen_logo.h"
 #include "ui/dialogs/modal_info_panel.h"
 #include "ui/dialogs/toast.h"
 
@@ -82,10 +83,20 @@ void GameManager::OnFirstSignIn(bool success) {
         // Only now is the player's language known.
         if (!success)
             Toast::Instance()->Show(LocalizedStrings::cant_log_in());
-        else if (_progressCopyUsed)
-            Toast::Instance()->Show((*_progressCopyUsed)(), Toast::ToastLifetime::SLOW);
+        ShowProgressCopyUsed();
         LeaveStartScreen();
     });
+}
+
+void GameManager::ShowProgressCopyUsed() {
+    // The start screen and the loading screen give way at once: the player would hardly see it.
+    const SceneIndex scene = ActiveScene();
+    const bool passing = scene == SceneIndex::LOADING_SCREEN ||
+                         (scene == SceneIndex::START_SCREEN && StartScreenLogo::Instance());
+    if (!_progressCopyUsed || passing)
+        return;
+    Toast::Instance()->Show(std::exchange(_progressCopyUsed, nullptr)(),
+                            Toast::ToastLifetime::SLOW);
 }
 
 void GameManager::OnLateSignIn(bool signedIn) {

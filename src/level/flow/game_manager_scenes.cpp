@@ -159,6 +159,7 @@ void GameManager::SetUpScene() {
         }
         PrepareBattlefield(false);
     }
+    ShowProgressCopyUsed();
     if (HasUnreadError())
         ShowUnreadError();
 }
