@@ -113,8 +113,8 @@ std::optional<Version> SavedGameShelf::ReadOwnFile(const std::string &name) {
     const bool usable = backup && backup->game.filename == name;
     // The player is told, as of any damaged save.
     Log::Error(fmt::format("The saved game {} is damaged. {} The damaged file is kept in {}.", name,
-                           usable ? "The save before it stands in for it."
-                                  : "There is no earlier save to stand in for it.",
+                           usable ? "The profile goes back to the save before it."
+                                  : "The profile has no earlier save to go back to.",
                            _folder.string()));
     if (!usable)
         throw std::runtime_error("The saved game " + name + " has no backup that reads");
