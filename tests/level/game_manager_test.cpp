@@ -59,6 +59,8 @@ TEST_F(GameFlow, AnErrorLinePausesBehindADialogAndAWarningDoesNot) {
     Log::Error("second");
     app.Frames();
     EXPECT_THAT(test::UiDriver::TextOf("DialogScrollText"), testing::StartsWith("second"));
+    // The first was not read yet, and is not lost.
+    EXPECT_THAT(test::UiDriver::TextOf("DialogScrollText"), testing::HasSubstr("first"));
     test::UiDriver(app).Click("DialogButton1");
     EXPECT_THAT(changes, ElementsAre(Pair(true, false), Pair(false, true)));
     EXPECT_FALSE(DialogBox::Instance()->Showned());

@@ -161,7 +161,11 @@ void GameManager::BackButton() {
 void GameManager::OnUnhendeledException(const LogEntry &entry) {
     if (!entry.IsError())
         return;
-    _unreadError = fmt::format("{}\r\n\r\n{}", entry.message, entry.trace);
+    // The newest comes first. One that has not been read yet stays below it, as it may tell what
+    // led to it: a save refused after a load that failed, say.
+    std::string text = fmt::format("{}\r\n\r\n{}", entry.message, entry.trace);
+    if (_unreadError.find(text) == std::string::npos)
+        _unreadError = _unreadError.empty() ? std::move(text) : text + "\r\n" + _unreadError;
     ShowUnreadError();
 }
 
