@@ -127,8 +127,8 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
             return restored;
         }
         if (!problem.empty())
-            Log::Error(fmt::format("{} is missing, and the save before it is damaged. The progress "
-                                   "starts afresh. The damaged file is kept in {}.\n{}",
+            Log::Error(fmt::format("{} is missing, and the save before it is damaged. The defaults "
+                                   "are used instead. The damaged file is kept in {}.\n{}",
                                    name, folder, problem));
         const auto defaults = type();
         SaveData(name, *defaults);

@@ -31,8 +31,8 @@ void GameManager::UseCloudSaving() {
 
     // Defaults must never stand in for the records on this device: they would be saved over them.
     // Once the records have been loaded, a failed load simply leaves them as they are.
-    // At start-up, play saved on this device while the cloud was out of reach is newer than the
-    // cloud's record, and wins over it.
+    // At start-up the copy saved last wins, so that play saved on this device while the cloud was
+    // out of reach is not lost to the cloud's older record.
     cloud->fallback = _savesLoaded ? Fallback::WhenEmpty : Fallback::WhenEmptyFailedOrOlder;
     savablePlayerData->OnLoaded.AddOnce(this, [manager = std::weak_ptr(cloud)] {
         if (const auto alive = manager.lock())
