@@ -102,6 +102,25 @@ TEST(Menus, TheServicesScreensOpenInThePlayersLanguageAndOnlyWhileSignedIn) {
     }
 }
 
+TEST(Menus, PlaySignedOutOutlastsTheNextSignedInStartWhichSaysSoInTheMainMenu) {
+    WholeGame game;
+    game.BootToMainMenu();
+    game.ui.Click("SignIn");
+    game.ui.Click("DialogButton1");
+    game.NewGameToMarket();
+    game.CloseAndRestart();
+
+    const auto told = [] {
+        const auto texts = UiDriver::VisibleTexts();
+        return std::ranges::count(texts, LocalizedStrings::progress_from_device()) > 0;
+    };
+    ASSERT_TRUE(game.RunUntil(told));
+    EXPECT_EQ(GameManager::ActiveScene(), SceneIndex::MAIN_MENU);
+    EXPECT_TRUE(GPSWrapper::PlayerLoggedIn());
+    game.WaitForScene(SceneIndex::MAIN_MENU);
+    EXPECT_TRUE(UiDriver::CanReach("Continue"));
+}
+
 TEST(Menus, ADoubleClickChangesTheSceneOnceAndTheOfferOfTrainingCannotBeLost) {
     WholeGame game;
     game.BootToMainMenu();
