@@ -9,7 +9,9 @@
 #include "engine/render/window.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "level/flow/game_manager.h"
+#include "level/tutorial/hint_pointer.h"
 #include "level/tutorial/trigger_actions.h"
 #include "level/tutorial/tutorial_panel.h"
 #include "screens/inventory/drag_kinds.h"
@@ -171,6 +173,53 @@ TEST(Training, AWaywardTraineeIsNeverStuckAndADeathOffersTheLevelAgain) {
     });
     t.Follow(field, SceneIndex::LEVEL_TUTORIAL_3);
     EXPECT_TRUE(fallen);
+}
+
+TEST(Training, ACardOnTheRowAtTheTopPointsAtTheIconItNames) {
+    struct Case {
+        SceneIndex level;
+        std::string_view card, icon;
+    };
+    const Case cases[] = {
+        {SceneIndex::LEVEL_TUTORIAL_1, "tutorial_tip_lvl1_open_squad_modifyer_stats",
+         "FormationProperty"},
+        {SceneIndex::LEVEL_TUTORIAL_3, "tutorial_tip_lvl3_terrain_base", "TerrainProperty"},
+        {SceneIndex::LEVEL_TUTORIAL_3, "tutorial_tip_lvl3_weight_base", "LoadProperty"},
+    };
+    for (const SceneIndex level : {SceneIndex::LEVEL_TUTORIAL_1, SceneIndex::LEVEL_TUTORIAL_3}) {
+        WholeGame game;
+        game.BootToMainMenu();
+        GameManager::Instance()->LoadTutorialLevel(level);
+        game.WaitForScene(level);
+        Trainee t(game);
+        int seen = 0;
+        t.onCard = [&](const std::string &text) {
+            for (const Case &c : cases) {
+                if (c.level != level || text != Localization::GetString(c.card))
+                    continue;
+                SCOPED_TRACE(c.card);
+                ++seen;
+                game.Frames(2);
+                const Node *icon = nullptr;
+                for (const Node *node : UiDriver::Find("Properties").Children())
+                    if (!icon && node->IsActive() && node->Name() == c.icon)
+                        icon = node;
+                ASSERT_NE(icon, nullptr);
+                const Rect box = icon->Require<UiRect>().WorldRect();
+                std::vector<Vec2> tips;
+                for (const HintPointer *pointer : Scene::Get().FindComponents<HintPointer>())
+                    if (pointer->GetNode().IsActiveInHierarchy())
+                        tips.push_back(pointer->GetNode().Position());
+                ASSERT_EQ(tips.size(), 1U);
+                EXPECT_NEAR(tips[0].x, (box.min.x + box.max.x) / 2, 0.01F);
+                EXPECT_NEAR(tips[0].y, box.min.y, 0.01F);
+            }
+        };
+        t.Follow(level == SceneIndex::LEVEL_TUTORIAL_1 ? YardOrders(t) : LandOrders(t),
+                 level == SceneIndex::LEVEL_TUTORIAL_1 ? SceneIndex::LEVEL_TUTORIAL_2
+                                                       : SceneIndex::MAIN_MENU);
+        EXPECT_EQ(seen, level == SceneIndex::LEVEL_TUTORIAL_1 ? 1 : 2);
+    }
 }
 
 TEST(Training, ALessonLoadedBehindAHiddenWindowOpensOnItsFirstCardOnceTheWindowIsBack) {
