@@ -4,6 +4,7 @@
 #include "battle/unit/unit.h"
 #include "data/progress/player_progress.h"
 #include "data/text/localization.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -220,6 +221,46 @@ TEST(Training, ACardOnTheRowAtTheTopPointsAtTheIconItNames) {
                                                        : SceneIndex::MAIN_MENU);
         EXPECT_EQ(seen, level == SceneIndex::LEVEL_TUTORIAL_1 ? 1 : 2);
     }
+}
+
+TEST(Training, APressOnTheRimOfTheExitsDotOnTheMinimapLeadsPastTheStakesAndOutOfTheArrows) {
+    WholeGame game;
+    game.BootToMainMenu();
+    GameManager::Instance()->LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_1);
+    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+    Trainee t(game);
+    Orders yard = YardOrders(t);
+    bool pressed = false;
+    First(yard, "tutorial_tip_lvl1_go_level_exit", [&] {
+        pressed = true;
+        // The dot is some 13 units across: this is its rim on the squad's side.
+        game.ui.ClickAt(MinimapPointOf(Trainee::Spot("Exit") - Vec2{0, 6.5F}));
+        // What is lost while no arrows are in the air, the stakes took.
+        const auto volleys = [] {
+            return std::ranges::any_of(
+                Scene::Get().FindComponents<SpawnOnTriggerStay>(),
+                [](const SpawnOnTriggerStay *trap) { return trap->instance; });
+        };
+        float toStakes = 0;
+        for (int step = 0; step < 600 && !Trainee::CardOpen(); ++step) {
+            const float health = Squad::playerSquadInstance->SquadHealth();
+            game.Seconds(0.1F);
+            if (!volleys())
+                toStakes += health - Squad::playerSquadInstance->SquadHealth();
+        }
+        ASSERT_TRUE(Trainee::CardOpen());
+        EXPECT_EQ(Scene::Get().FindComponent<TutorialPanel>()->tipsPanel->tipsText->Text(),
+                  Localization::GetString("tutorial_tip_lvl1_congratulations"))
+            << "the squad stops short of the end";
+        EXPECT_EQ(toStakes, 0) << "the way runs past the stakes";
+        const Node &archers = *Scene::Get().Root().FindDescendant("Archers");
+        const Vec2 reach = archers.Require<BoxCollider>().Box().Size() / 2;
+        const Vec2 off = Trainee::Center() - archers.Position();
+        EXPECT_FALSE(std::abs(off.x) < reach.x + 6 && std::abs(off.y) < reach.y + 6)
+            << "the squad stops out of the archers' shot";
+    });
+    t.Follow(yard, SceneIndex::LEVEL_TUTORIAL_2);
+    EXPECT_TRUE(pressed);
 }
 
 TEST(Training, ALessonLoadedBehindAHiddenWindowOpensOnItsFirstCardOnceTheWindowIsBack) {
