@@ -263,6 +263,29 @@ TEST(Training, APressOnTheRimOfTheExitsDotOnTheMinimapLeadsPastTheStakesAndOutOf
     EXPECT_TRUE(pressed);
 }
 
+TEST(Training, LeavingALessonSpeaksOfTheCampaignOnlyWhenThereIsOne) {
+    for (const bool campaign : {false, true}) {
+        SCOPED_TRACE(campaign);
+        WholeGame game;
+        if (campaign) {
+            game.BootToMainMenu();
+            game.NewGameToMarket();
+            LeaveTheMarket(game);
+            game.ui.Click("Training1");
+            game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+        } else {
+            AcceptTheOffer(game);
+        }
+        Trainee(game).Read();
+        game.ui.Click("PauseButton");
+        game.ui.Click("PauseMenu/MainMenu");
+        const char *said = campaign ? "quit_to_main_menu_assert" : "quit_training_assert";
+        EXPECT_THAT(UiDriver::VisibleTexts(), testing::Contains(Localization::GetString(said)));
+        game.ui.Click("DialogButton1");
+        game.WaitForScene(SceneIndex::MAIN_MENU);
+    }
+}
+
 TEST(Training, ALessonLoadedBehindAHiddenWindowOpensOnItsFirstCardOnceTheWindowIsBack) {
     for (const float hidden : {0.5F, 3.0F}) {
         SCOPED_TRACE(hidden);
