@@ -182,6 +182,17 @@ TEST(HudTest, ThePropertyRowShowsWhatShapesTheSquad) {
     Player().SetInFight(true);
     EXPECT_EQ(shown("FightProperty").size(), 1U);
 
+    // Each tip of the row shows the picture of what it names.
+    for (const char *property :
+         {"FormationProperty", "FightProperty", "TerrainProperty", "LoadProperty"}) {
+        field.ui.Click(property);
+        field.Frames(3);
+        const Node *icon = Scene::Get().Root().FindDescendant("TipIcon");
+        EXPECT_TRUE(icon->IsActiveInHierarchy() && icon->Require<Image>().GetSprite()) << property;
+        field.ui.Click("TipsPanel");
+    }
+    EXPECT_EQ(Scene::Get().Root().FindDescendant("TipIcon")->Require<Image>().GetSprite(),
+              Sprite::Find("icons/weight_light"));
     field.ui.Click("FormationProperty");
     field.Frames(3);
     EXPECT_THAT(UiDriver::VisibleTexts(), Contains(FormationStats::Ranks().GetDescription().desc));

@@ -4,12 +4,15 @@
 #include "battle/unit/unit.h"
 #include "data/progress/player_progress.h"
 #include "data/text/localization.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "level/flow/game_manager.h"
+#include "level/tutorial/hint_pointer.h"
 #include "level/tutorial/trigger_actions.h"
 #include "level/tutorial/tutorial_panel.h"
 #include "screens/inventory/drag_kinds.h"
@@ -171,6 +174,116 @@ TEST(Training, AWaywardTraineeIsNeverStuckAndADeathOffersTheLevelAgain) {
     });
     t.Follow(field, SceneIndex::LEVEL_TUTORIAL_3);
     EXPECT_TRUE(fallen);
+}
+
+TEST(Training, ACardOnTheRowAtTheTopPointsAtTheIconItNames) {
+    struct Case {
+        SceneIndex level;
+        std::string_view card, icon;
+    };
+    const Case cases[] = {
+        {SceneIndex::LEVEL_TUTORIAL_1, "tutorial_tip_lvl1_open_squad_modifyer_stats",
+         "FormationProperty"},
+        {SceneIndex::LEVEL_TUTORIAL_3, "tutorial_tip_lvl3_terrain_base", "TerrainProperty"},
+        {SceneIndex::LEVEL_TUTORIAL_3, "tutorial_tip_lvl3_weight_base", "LoadProperty"},
+    };
+    for (const SceneIndex level : {SceneIndex::LEVEL_TUTORIAL_1, SceneIndex::LEVEL_TUTORIAL_3}) {
+        WholeGame game;
+        game.BootToMainMenu();
+        GameManager::Instance()->LoadTutorialLevel(level);
+        game.WaitForScene(level);
+        Trainee t(game);
+        int seen = 0;
+        t.onCard = [&](const std::string &text) {
+            for (const Case &c : cases) {
+                if (c.level != level || text != Localization::GetString(c.card))
+                    continue;
+                SCOPED_TRACE(c.card);
+                ++seen;
+                game.Frames(2);
+                const Node *icon = nullptr;
+                for (const Node *node : UiDriver::Find("Properties").Children())
+                    if (!icon && node->IsActive() && node->Name() == c.icon)
+                        icon = node;
+                ASSERT_NE(icon, nullptr);
+                const Rect box = icon->Require<UiRect>().WorldRect();
+                std::vector<Vec2> tips;
+                for (const HintPointer *pointer : Scene::Get().FindComponents<HintPointer>())
+                    if (pointer->GetNode().IsActiveInHierarchy())
+                        tips.push_back(pointer->GetNode().Position());
+                ASSERT_EQ(tips.size(), 1U);
+                EXPECT_NEAR(tips[0].x, (box.min.x + box.max.x) / 2, 0.01F);
+                EXPECT_NEAR(tips[0].y, box.min.y, 0.01F);
+            }
+        };
+        t.Follow(level == SceneIndex::LEVEL_TUTORIAL_1 ? YardOrders(t) : LandOrders(t),
+                 level == SceneIndex::LEVEL_TUTORIAL_1 ? SceneIndex::LEVEL_TUTORIAL_2
+                                                       : SceneIndex::MAIN_MENU);
+        EXPECT_EQ(seen, level == SceneIndex::LEVEL_TUTORIAL_1 ? 1 : 2);
+    }
+}
+
+TEST(Training, APressOnTheRimOfTheExitsDotOnTheMinimapLeadsPastTheStakesAndOutOfTheArrows) {
+    WholeGame game;
+    game.BootToMainMenu();
+    GameManager::Instance()->LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_1);
+    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+    Trainee t(game);
+    Orders yard = YardOrders(t);
+    bool pressed = false;
+    First(yard, "tutorial_tip_lvl1_go_level_exit", [&] {
+        pressed = true;
+        // The dot is some 13 units across: this is its rim on the squad's side.
+        game.ui.ClickAt(MinimapPointOf(Trainee::Spot("Exit") - Vec2{0, 6.5F}));
+        // What is lost while no arrows are in the air, the stakes took.
+        const auto volleys = [] {
+            return std::ranges::any_of(
+                Scene::Get().FindComponents<SpawnOnTriggerStay>(),
+                [](const SpawnOnTriggerStay *trap) { return trap->instance; });
+        };
+        float toStakes = 0;
+        for (int step = 0; step < 600 && !Trainee::CardOpen(); ++step) {
+            const float health = Squad::playerSquadInstance->SquadHealth();
+            game.Seconds(0.1F);
+            if (!volleys())
+                toStakes += health - Squad::playerSquadInstance->SquadHealth();
+        }
+        ASSERT_TRUE(Trainee::CardOpen());
+        EXPECT_EQ(Scene::Get().FindComponent<TutorialPanel>()->tipsPanel->tipsText->Text(),
+                  Localization::GetString("tutorial_tip_lvl1_congratulations"))
+            << "the squad stops short of the end";
+        EXPECT_EQ(toStakes, 0) << "the way runs past the stakes";
+        const Node &archers = *Scene::Get().Root().FindDescendant("Archers");
+        const Vec2 reach = archers.Require<BoxCollider>().Box().Size() / 2;
+        const Vec2 off = Trainee::Center() - archers.Position();
+        EXPECT_FALSE(std::abs(off.x) < reach.x + 6 && std::abs(off.y) < reach.y + 6)
+            << "the squad stops out of the archers' shot";
+    });
+    t.Follow(yard, SceneIndex::LEVEL_TUTORIAL_2);
+    EXPECT_TRUE(pressed);
+}
+
+TEST(Training, LeavingALessonSpeaksOfTheCampaignOnlyWhenThereIsOne) {
+    for (const bool campaign : {false, true}) {
+        SCOPED_TRACE(campaign);
+        WholeGame game;
+        if (campaign) {
+            game.BootToMainMenu();
+            game.NewGameToMarket();
+            LeaveTheMarket(game);
+            game.ui.Click("Training1");
+            game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+        } else {
+            AcceptTheOffer(game);
+        }
+        Trainee(game).Read();
+        game.ui.Click("PauseButton");
+        game.ui.Click("PauseMenu/MainMenu");
+        const char *said = campaign ? "quit_to_main_menu_assert" : "quit_training_assert";
+        EXPECT_THAT(UiDriver::VisibleTexts(), testing::Contains(Localization::GetString(said)));
+        game.ui.Click("DialogButton1");
+        game.WaitForScene(SceneIndex::MAIN_MENU);
+    }
 }
 
 TEST(Training, ALessonLoadedBehindAHiddenWindowOpensOnItsFirstCardOnceTheWindowIsBack) {

@@ -98,7 +98,8 @@ Routine Squad::OlreadyNotInFight(float duration) {
     SetInFight(false);
 }
 
-// The soldiers keep both counts by adding and subtracting, which lets them drift.
+// The soldiers keep both counts by adding and subtracting, which lets them drift, also down to 0
+// while men still fight: so the recount does not wait for a count above 0.
 Routine Squad::CheckFightCounts() {
     const auto count = [this](auto counts) {
         return static_cast<int>(
@@ -106,10 +107,10 @@ Routine Squad::CheckFightCounts() {
     };
     for (;;) {
         co_await WaitSeconds(RECOUNT_PERIOD);
-        if (inFight && attakingUnitsCount > 0)
-            SetAttakingUnitsCount(count(&Unit::Attaking));
-        if (inFight && targettedUnitsCount > 0)
-            SetTargettedUnitsCount(count(&Unit::CountOfEnemiesWhichTagtetThisUnit));
+        if (!inFight)
+            continue;
+        SetAttakingUnitsCount(count(&Unit::Attaking));
+        SetTargettedUnitsCount(count(&Unit::CountOfEnemiesWhichTagtetThisUnit));
     }
 }
 

@@ -88,16 +88,23 @@ void Unit::AddTargettedBy(Unit &unit) {
 void Unit::RemoveTagrettedBy(const Unit &unit) {
     if (!squad)
         return;
-    if (const auto entry = std::ranges::find(targettedBy, &unit, &Ref<Unit>::Get);
-        entry != targettedBy.end())
-        targettedBy.erase(entry);
+    // Only the last one to let go takes him off the count: one that the sweep dropped already
+    // went with the others, and the count belongs to all the squad's men.
+    const auto entry = std::ranges::find(targettedBy, &unit, &Ref<Unit>::Get);
+    if (entry == targettedBy.end())
+        return;
+    targettedBy.erase(entry);
     if (targettedBy.empty())
         squad->SetTargettedUnitsCount(squad->TargettedUnitsCount() - 1);
 }
 
 void Unit::ForgetDistantAttackers() {
+    if (targettedBy.empty())
+        return;
     std::erase_if(targettedBy,
                   [this](const Unit *attacker) { return !attacker || !attacker->Reaches(*this); });
+    if (targettedBy.empty() && squad)
+        squad->SetTargettedUnitsCount(squad->TargettedUnitsCount() - 1);
 }
 
 void Unit::AttackTarget() {

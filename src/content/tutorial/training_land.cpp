@@ -37,7 +37,8 @@ void BuildTrainingLand(Node &root) {
     Node &strays = AddStrays(level, Marker(level, "Recruits"), 6);
     const Vec2 straysAt = strays.Position();
 
-    Node &atProperties = AddPointer(level, *hud.properties, Align::Bottom);
+    Node &atGround = AddPointer(level, *hud.properties, Align::Bottom, "TerrainProperty");
+    Node &atLoad = AddPointer(level, *hud.properties, Align::Bottom, "LoadProperty");
     Node &atRoad = AddMark(level, road.Position());
     Node &atArmour = AddMark(level, armour.Position(), 4);
     Node &atEnemyMark = AddMark(level, enemyMark.Position());
@@ -60,12 +61,12 @@ void BuildTrainingLand(Node &root) {
                       .After(welcome)
                       .Show("tutorial_tip_lvl3_terrain_base", {"icons/terrain_grass"})
                       .Review()
-                      .Activate(atProperties);
+                      .Activate(atGround);
     Step toRoad = level.AddStep()
                       .After(ground)
                       .Show("tutorial_tip_lvl3_go_to_road", {"icons/terrain_road_rock"})
                       .Order()
-                      .Deactivate(atProperties)
+                      .Deactivate(atGround)
                       .Activate(atRoad);
     Step onRoad = level.AddStep()
                       .On(AddRoundArea(level, "OnRoad", road.Position(), 6), TriggerType::STAY)
@@ -79,13 +80,13 @@ void BuildTrainingLand(Node &root) {
                       .After(onRoad)
                       .Show("tutorial_tip_lvl3_weight_base", {"icons/weight"})
                       .Review()
-                      .Activate(atProperties);
+                      .Activate(atLoad);
     Step takeHeavy = level.AddStep()
                          .After(weight)
                          .Show("tutorial_tip_lvl3_take_heavy_equipment",
                                {"items/equipment_body_anatomic_armour"})
                          .Order()
-                         .Deactivate(atProperties)
+                         .Deactivate(atLoad)
                          .Activate(atArmour);
     GOTriggerEvent &loaded = AddEverywhere(level, "Loaded");
     AddCondition<TriggerConstraintPlayerVeryHeavyWeight>(loaded);

@@ -48,7 +48,7 @@ void BuildTrainingYard(Node &root) {
     // The open dial's cells stand where the pointer does.
     if (const auto *dial = hud.formation->GetInChildren<FormationButton>(Node::Search::All))
         atFormation.Require<HintPointer>().hiddenWhile = dial->ranksCell;
-    Node &atProperties = AddPointer(level, *hud.properties, Align::Bottom);
+    Node &atProperties = AddPointer(level, *hud.properties, Align::Bottom, "FormationProperty");
 
     // March
     // The controls come as they are taught. Those of skills and pilums stay away: the squad has

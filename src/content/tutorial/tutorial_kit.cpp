@@ -289,11 +289,12 @@ GOTriggerEvent &AddNodeTrigger(Node &node) {
     return trigger;
 }
 
-Node &AddPointer(TrainingLevel &level, Node &control, Align from) {
+Node &AddPointer(TrainingLevel &level, Node &control, Align from, std::string_view part) {
     Node &pointer = AddBox(level.hints, "Pointer");
     auto &follow = pointer.Add<HintPointer>();
     follow.target = &control;
     follow.from = from;
+    follow.part = part;
     // Its tip is on the pointer's node, which stands on the edge of the control.
     Image &arrow = AddImage(pointer, "Arrow", "skin/pointer_arrow");
     arrow.GetRect().SetPivot(arrow.GetSprite().Pivot());

@@ -118,8 +118,10 @@ template <class Condition> Condition &AddCondition(GOTriggerEvent &trigger) {
 
 // Pointers. Each is made switched off: let a step Activate it and a later one Deactivate it.
 
-/// A bobbing arrow at a control of the screen, from the side `from` of it.
-Node &AddPointer(TrainingLevel &level, Node &control, Align from = Align::Bottom);
+/// A bobbing arrow at a control of the screen, from the side `from` of it; with a `part`, at the
+/// first shown node of that name inside the control.
+Node &AddPointer(TrainingLevel &level, Node &control, Align from = Align::Bottom,
+                 std::string_view part = {});
 /// A bobbing arrow at a control with a note of parchment beyond it, which stays upright. It is made
 /// switched on, over the whole of `parent`. `shift` moves the note along the arrow's tail.
 Node &AddCallout(Node &parent, Node &control, Align from, kit::Words words, float width = 300,

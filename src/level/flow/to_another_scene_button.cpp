@@ -57,8 +57,12 @@ void ToAnotherSceneButton::OnClick() {
 
 void ToAnotherSceneButton::GetStrings(std::string &title, std::string &mes) const {
     if (scene == SceneIndex::MAIN_MENU) {
+        // A new commander who trains first has no campaign yet to be kept.
+        const bool lessonOnly = IsTutorial(GameManager::ActiveScene()) &&
+                                GameManager::Instance()->Progress().GetSquad().IsEmpty();
         title = LocalizedStrings::quit_to_main_menu_title();
-        mes = LocalizedStrings::quit_to_main_menu_assert();
+        mes = lessonOnly ? LocalizedStrings::quit_training_assert()
+                         : LocalizedStrings::quit_to_main_menu_assert();
     } else if (scene == SceneIndex::MARKET && commandToGameManager == GameManager::NEW_GAME) {
         title = LocalizedStrings::start_new_game_title();
         mes = LocalizedStrings::start_new_game_assert();

@@ -3,6 +3,21 @@
 #include "engine/ui/ui_rect.h"
 
 namespace lochos {
+namespace {
+
+const Node *FirstShown(const Node &node, std::string_view name) {
+    for (const Node *child : node.Children()) {
+        if (!child->IsActive())
+            continue;
+        if (child->Name() == name)
+            return child;
+        if (const Node *found = FirstShown(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void HintPointer::OnLateFrame() {
     // Its look is in its children, so that it keeps running while they are hidden.
@@ -12,12 +27,14 @@ void HintPointer::OnLateFrame() {
             child->SetActive(!covering);
     if (!target || !target->IsActiveInHierarchy())
         return;
-    const UiRect *rect = target->Get<UiRect>();
+    const Node *shown = part.empty() ? nullptr : FirstShown(*target, part);
+    const Node &at = shown ? *shown : *target;
+    const UiRect *rect = at.Get<UiRect>();
     if (!rect)
         return;
     const Rect box = rect->WorldRect();
     const Vec2 share = FractionOf(from);
-    const float unit = target->Scale().y;
+    const float unit = at.Scale().y;
     GetNode().SetPosition(Vec2{box.min.x + (box.max.x - box.min.x) * share.x,
                                box.min.y + (box.max.y - box.min.y) * share.y} +
                           offset * unit);

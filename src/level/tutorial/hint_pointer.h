@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/geometry.h"
 
+#include <string>
+
 namespace lochos {
 
 /// Keeps a pointer at one side of an element of the screen, turned to point at it, wherever the
@@ -10,6 +12,9 @@ namespace lochos {
 class HintPointer final : public Component {
 public:
     Ref<Node> target;
+    /// When set, it points at the first node of this name below the target that shows, such as
+    /// one icon of a row that the game fills as it goes, and at the target while none shows.
+    std::string part;
     /// The side of the target on which the pointer stands.
     Align from = Align::Bottom;
     /// From that point to the pointer's node, in canvas units.

@@ -27,6 +27,24 @@ void ShowModifier(SquadPropertyIndicator &icon, const UnitStatsModifier *modifie
     }
 }
 
+/// The picture of a load's own class, for its tip; the row itself shows one of three.
+Sprite LoadIcon(UnitStats::EquipmentWeight load) {
+    using enum UnitStats::EquipmentWeight;
+    switch (load) {
+    case VERY_LIGHT:
+        return Sprite::Find("icons/weight_very_light");
+    case LIGHT:
+        return Sprite::Find("icons/weight_light");
+    case MEDIUM:
+        return Sprite::Find("icons/weight_medium");
+    case HEAVY:
+        return Sprite::Find("icons/weight_heavy");
+    case VERY_HEAVY:
+        break;
+    }
+    return Sprite::Find("icons/weight_very_heavy");
+}
+
 } // namespace
 
 void SquadPropertyIndicator::Present(Sprite sprite, std::optional<Description> d,
@@ -85,7 +103,8 @@ void SquadCerrentProp::ShowFormation(const FormationStats &stats) {
 void SquadCerrentProp::ShowInFight(bool inFight) {
     if (inFight)
         inFightInd->Present(inFightIco,
-                            Description{.name = LocalizedStrings::condition_inFight_name(),
+                            Description{.icon = inFightIco,
+                                        .name = LocalizedStrings::condition_inFight_name(),
                                         .desc = LocalizedStrings::condition_inFight_description()});
     else
         inFightInd->Present();
@@ -112,7 +131,8 @@ void SquadCerrentProp::ShowEquipment() {
     const auto load = Tools::Others::GetWeightByMass(squad->GetUnitStats().equipmentMass);
     ShowLoad(load, weightIcons, lightWeight, mediumWeight, heavyWeight);
     weightIcons.front()->GetNode().Parent()->Require<SquadPropertyIndicator>().Present(
-        {}, Description{.name = Tools::Extensions::GetNameLocalize(load),
+        {}, Description{.icon = LoadIcon(load),
+                        .name = Tools::Extensions::GetNameLocalize(load),
                         .desc = LocalizedStrings::weight_description()});
 
     // What the ground does to a soldier depends on his load.

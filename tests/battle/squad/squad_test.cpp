@@ -44,6 +44,36 @@ TEST_F(SquadState, TheFightEndsAfterAQuietSecondAndTheKillCountWithIt) {
     EXPECT_EQ(*AchivementStandToTheLast::killsCount, 0);
 }
 
+TEST_F(SquadState, AttackersDroppedByTheSweepLeaveTheOthersStruckMenCounted) {
+    Squad &squad = Muster({.count = 2});
+    Unit &first = *squad.Units()[0];
+    Unit &second = *squad.Units()[1];
+    // Two hold the first man from out of his reach, one holds the second from within it; all three
+    // stand still, so that the sweep of the first drops both of his before they let go.
+    std::vector<Unit *> enemies;
+    for (const float x : {100.0F, 104.0F})
+        enemies.push_back(&Soldier({.side = ENEMY, .position = {x, 0}}));
+    const Vec2 close = second.Position() + Vec2{0, second.Stats().attackDistance - 0.1F};
+    enemies.push_back(&Soldier({.side = ENEMY, .position = close}));
+    for (Unit *enemy : enemies) {
+        enemy->SetTarget(enemy == enemies.back() ? &second : &first);
+        enemy->GetNode().SetActive(false);
+    }
+    ASSERT_EQ(squad.TargettedUnitsCount(), 2);
+    app.Seconds(2.5F);
+    EXPECT_EQ(first.CountOfEnemiesWhichTagtetThisUnit(), 0);
+    EXPECT_EQ(squad.TargettedUnitsCount(), 1);
+
+    for (Unit *enemy : enemies)
+        enemy->GetNode().SetActive(true);
+    enemies.back()->GetNode().SetActive(false);
+    app.Seconds(0.5F);
+    EXPECT_EQ(enemies[0]->Target(), nullptr);
+    EXPECT_EQ(squad.TargettedUnitsCount(), 1) << "the second man is still held";
+    app.Seconds(3);
+    EXPECT_TRUE(squad.InFight());
+}
+
 TEST_F(SquadState, ThereIsOnePlayersSquadAndItGoesWithItsLastMan) {
     const Ref squad = &Muster({.count = 2, .player = true});
     Node &second = Node::Create("Second");

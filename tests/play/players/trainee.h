@@ -8,12 +8,14 @@
 #include "engine/render/screen.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "level/flow/game_manager.h"
 #include "level/tutorial/tutorial_panel.h"
 #include "screens/inventory/drag_kinds.h"
 #include "support/commander.h"
 #include "support/level_driver.h"
 #include "support/whole_game.h"
+#include "ui/dialogs/game_tips_panel.h"
 
 #include <fmt/format.h>
 
@@ -43,6 +45,8 @@ public:
     int Read() {
         int cards = 0;
         while (_game.RunUntil(CardOpen, 2)) {
+            if (onCard)
+                onCard(Scene::Get().FindComponent<TutorialPanel>()->tipsPanel->tipsText->Text());
             _game.ui.Click("TutorialPanel/Ok");
             _game.Frames(2);
             ++cards;
@@ -223,6 +227,8 @@ public:
     WholeGame &Game() { return _game; }
     /// How often the squad has fallen in Follow.
     int falls = 0;
+    /// Told the text of each card before it is closed.
+    std::function<void(const std::string &)> onCard;
     Commander &Hand() { return _hand; }
 
 private:
