@@ -52,12 +52,8 @@ bool Unit::Blocks() const {
 void Unit::TakeHitFromUnit(Unit &enemy) {
     if (!_alive)
         return;
-    if (InFormation(RANKS) && !target && Reaches(enemy)) {
-        // Whoever strikes a man is marked, or a squad that walked into an unmarked one would
-        // stand and take its blows.
-        enemy.SetSelected(true);
+    if (InFormation(RANKS) && !target && enemy.selected && Reaches(enemy))
         SetTarget(&enemy);
-    }
 
     if (!Chance(enemy.stats.attack)) {
         if (Chance(MISS_SOUND_CHANCE))

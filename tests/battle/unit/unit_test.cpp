@@ -130,16 +130,6 @@ TEST_F(Soldiers, ASwordsmanKeepsHisMarkAndStrikesItFromHisBladesLength) {
     }
 }
 
-TEST_F(Soldiers, RanksStrikeBackAtAnUnmarkedEnemyWhoStrikesThem) {
-    Unit &unit = Soldier();
-    const float reach = unit.Stats().attackDistance;
-    Unit &enemy = Soldier({.side = ENEMY, .position = {0, reach - 0.1F}, .heading = 180});
-    const float health = enemy.Health();
-    ASSERT_TRUE(app.RunUntil([&] { return unit.Target() == &enemy; }, 5));
-    EXPECT_TRUE(enemy.Selected()) << "marked, so that the rest of the squad may strike him too";
-    EXPECT_TRUE(app.RunUntil([&] { return enemy.Health() < health; }, 20));
-}
-
 TEST_F(Soldiers, ABlowStunsRanksButNotAPhalanxAndNoStunIsExtended) {
     Unit &pikeman = Soldier({.position = {20, 0}, .formation = PHALANX});
     pikeman.TakeDamage(1, nullptr);
