@@ -7,10 +7,15 @@
 #include "services/local/saved_game_shelf.h"
 #include "services/services.h"
 #include "support/game_stage.h"
+#include "support/ui_driver.h"
+#include "ui/dialogs/dialog_box.h"
 #include "ui/dialogs/modal_info_panel.h"
 #include "ui/dialogs/toast.h"
 
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace lochos {
 namespace {
@@ -50,6 +55,26 @@ private:
     }
 
     const Step &_failing;
+};
+
+/// While it lives, no file of more than a few bytes can be written.
+class FullDisk {
+public:
+    FullDisk() : _usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit tiny{8, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _usualHandler);
+    }
+
+private:
+    rlimit _usual{};
+    void (*_usualHandler)(int);
 };
 
 class CloudSaving : public testing::Test {
@@ -204,6 +229,48 @@ TEST_F(CloudSaving, QuittingSavesInBothPlacesWithoutPendingRewardsWhateverFails)
         EXPECT_EQ(CloudGold(), 51);
         EXPECT_EQ(Game().Progress().Score().tempGold.Value(), 0);
     }
+}
+
+TEST_F(CloudSaving, AQuitWhoseSaveFailsSaysSoInThePlayersLanguageAndLetsThePlayerStay) {
+    test::UiDriver ui(app);
+    const auto closeOnAFullDisk = [this](bool forced) {
+        const FullDisk full;
+        Window::Get().RequestClose(forced);
+        app.Frames(10);
+    };
+    for (const Step signingIn : {Step::SignIn, Step::None}) {
+        SCOPED_TRACE(signingIn == Step::None ? "signed in" : "signed out");
+        Start(signingIn);
+        Gold().SetValue(60);
+        closeOnAFullDisk(false);
+        EXPECT_FALSE(App::Get().IsQuitting());
+        EXPECT_EQ(test::UiDriver::TextOf("DialogTitle"), LocalizedStrings::quit_unsaved_title());
+        EXPECT_THAT(app.TakeErrors(),
+                    testing::Contains(testing::HasSubstr("PlayerProgress was not saved")));
+        if (signingIn == Step::None) {
+            EXPECT_EQ(test::UiDriver::TextOf("ToastText"), "Progress could not be saved");
+        }
+
+        ui.Click("DialogButton1");
+        EXPECT_FALSE(DialogBox::Instance()->Showned());
+        EXPECT_FALSE(Game().GamePaused());
+        EXPECT_FALSE(Game().HasUnreadError());
+        Window::Get().RequestClose();
+        ASSERT_TRUE(app.RunUntil([] { return App::Get().IsQuitting(); }));
+        EXPECT_EQ(LocalGold(), 60);
+    }
+
+    Start(Step::SignIn);
+    closeOnAFullDisk(false);
+    ui.Click("DialogButton2");
+    EXPECT_TRUE(App::Get().IsQuitting());
+    (void)app.TakeErrors();
+
+    // Nobody is there to ask when the system ends the game, or the display is lost.
+    Start(Step::SignIn);
+    closeOnAFullDisk(true);
+    EXPECT_TRUE(App::Get().IsQuitting());
+    (void)app.TakeErrors();
 }
 
 TEST_F(CloudSaving, ClosingBeforeTheSavesAreLoadedWritesNothing) {
