@@ -14,9 +14,6 @@
 
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace lochos {
 namespace {
 
@@ -55,26 +52,6 @@ private:
     }
 
     const Step &_failing;
-};
-
-/// While it lives, no file of more than a few bytes can be written.
-class FullDisk {
-public:
-    FullDisk() : _usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit tiny{8, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_usual);
-        std::signal(SIGXFSZ, _usualHandler);
-    }
-
-private:
-    rlimit _usual{};
-    void (*_usualHandler)(int);
 };
 
 class CloudSaving : public testing::Test {
@@ -234,7 +211,7 @@ TEST_F(CloudSaving, QuittingSavesInBothPlacesWithoutPendingRewardsWhateverFails)
 TEST_F(CloudSaving, AQuitWhoseSaveFailsSaysSoInThePlayersLanguageAndLetsThePlayerStay) {
     test::UiDriver ui(app);
     const auto closeOnAFullDisk = [this](bool forced) {
-        const FullDisk full;
+        const test::FullDisk full;
         Window::Get().RequestClose(forced);
         app.Frames(10);
     };
