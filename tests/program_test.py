@@ -57,6 +57,7 @@ class ProgramCase(unittest.TestCase):
                             "-noreset", "-screen", "0", size + "x24", "-fbdir", self.folder,
                             stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+        return server
 
     def pixel(self, x, y):
         """Red, green and blue, from the window dump in which the display keeps its picture."""
@@ -119,6 +120,22 @@ class Program(ProgramCase):
         settings = json.loads((self.user_dir / "prefs/Settings").read_text())
         self.assertEqual(settings["commonSettings"]["language"], 30)
         self.assertTrue((profile / "saved-games/PlayerProgress").exists())
+
+    def test_saves_and_quits_when_the_display_is_lost(self):
+        server = self.start_display()
+        profile = self.folder / "synced"
+        game = self.reach_main_menu(PROGRAM, "--services-dir", profile)
+        # Only the quit can bring them back.
+        for record in self.user_dir.glob("prefs/*"):
+            record.unlink()
+        server.terminate()
+        errors = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(game.returncode, 0, errors)
+        self.assertEqual(len(errors.splitlines()), 1, errors)
+        self.assertIn("display was lost", errors)
+        settings = json.loads((self.user_dir / "prefs/Settings").read_text())
+        self.assertEqual(settings["commonSettings"]["language"], 30)
+        self.assertTrue((self.user_dir / "prefs/PlayerProgress").exists())
 
     def test_window_fits_a_small_screen(self):
         """A window of 1280 by 720 would stand out past both sides of a screen of 1024 by 768."""
@@ -410,6 +427,24 @@ class Saves(ProgramCase):
         self.assertIn("error: PlayerProgress was not saved", "".join(run.log))
         self.assertEqual(list(self.user_dir.glob("**/*.tmp")), [])
         self.assertFalse(self.next_start_loads_last(77))
+
+    def test_a_second_copy_on_the_same_folder_goes_and_touches_nothing(self):
+        def files():
+            return {path: (path.stat().st_mtime_ns, path.read_bytes())
+                    for path in self.user_dir.glob("**/*") if path.is_file()}
+
+        run = self.start()
+        self.wait_until("the main menu",
+                        lambda: min(self.pixel(690, 165)) > 190 and self.settled(run))
+        time.sleep(0.5)
+        before = files()
+        second = subprocess.run([PROGRAM, "--user-dir", self.user_dir, *self.OPTIONS],
+                                env=self.env, capture_output=True, text=True, timeout=20)
+        self.assertGreater(second.returncode, 0)
+        self.assertEqual(second.stderr.splitlines(),
+                         [f"lochos: another copy of the game is already using {self.user_dir}"])
+        self.assertEqual(files(), before)
+        self.quit(run)
 
     def test_full_disk(self):
         self.plant(77)

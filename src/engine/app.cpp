@@ -11,6 +11,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/text_store.h"
 #include "engine/ui/canvas.h"
@@ -27,9 +28,9 @@ struct App::Parts {
     static constexpr unsigned WORKER_THREADS = 2;
 
     explicit Parts(const AppConfig &config)
-        : preferences(config.userDir / "prefs"), resources(config.dataDir),
-          window({config.display, config.title, config.windowSize.x, config.windowSize.y,
-                  config.fullscreen}),
+        : userDirLock(config.userDir), preferences(config.userDir / "prefs"),
+          resources(config.dataDir), window({config.display, config.title, config.windowSize.x,
+                                             config.windowSize.y, config.fullscreen}),
           mixer(config.dataDir / "audio", config.display == DisplayMode::Window) {}
 
     ~Parts() {
@@ -51,6 +52,8 @@ struct App::Parts {
             physics.EndDrawing();
     }
 
+    /// First, so that a second copy of the game goes before it has touched anything.
+    FolderLock userDirLock;
     Preferences preferences;
     Resources resources;
     Window window;

@@ -8,6 +8,7 @@
 #include "services/services.h"
 #include "support/game_stage.h"
 #include "support/ui_driver.h"
+#include "ui/dialogs/dialog_box.h"
 #include "ui/dialogs/modal_info_panel.h"
 #include "ui/dialogs/toast.h"
 
@@ -288,6 +289,48 @@ TEST_F(CloudSaving, OnlyTheTimeTheGameRunsCountsAsPlayed) {
     Shelf().Put(stored);
     playFor(5);
     EXPECT_PRED2(near, played(), first + 5s);
+}
+
+TEST_F(CloudSaving, AQuitWhoseSaveFailsSaysSoInThePlayersLanguageAndLetsThePlayerStay) {
+    test::UiDriver ui(app);
+    const auto closeOnAFullDisk = [this](bool forced) {
+        const test::FullDisk full;
+        Window::Get().RequestClose(forced);
+        app.Frames(10);
+    };
+    for (const Step signingIn : {Step::SignIn, Step::None}) {
+        SCOPED_TRACE(signingIn == Step::None ? "signed in" : "signed out");
+        Start(signingIn);
+        Gold().SetValue(60);
+        closeOnAFullDisk(false);
+        EXPECT_FALSE(App::Get().IsQuitting());
+        EXPECT_EQ(test::UiDriver::TextOf("DialogTitle"), LocalizedStrings::quit_unsaved_title());
+        EXPECT_THAT(app.TakeErrors(),
+                    testing::Contains(testing::HasSubstr("PlayerProgress was not saved")));
+        if (signingIn == Step::None) {
+            EXPECT_EQ(test::UiDriver::TextOf("ToastText"), "Progress could not be saved");
+        }
+
+        ui.Click("DialogButton1");
+        EXPECT_FALSE(DialogBox::Instance()->Showned());
+        EXPECT_FALSE(Game().GamePaused());
+        EXPECT_FALSE(Game().HasUnreadError());
+        Window::Get().RequestClose();
+        ASSERT_TRUE(app.RunUntil([] { return App::Get().IsQuitting(); }));
+        EXPECT_EQ(LocalGold(), 60);
+    }
+
+    Start(Step::SignIn);
+    closeOnAFullDisk(false);
+    ui.Click("DialogButton2");
+    EXPECT_TRUE(App::Get().IsQuitting());
+    (void)app.TakeErrors();
+
+    // Nobody is there to ask when the system ends the game, or the display is lost.
+    Start(Step::SignIn);
+    closeOnAFullDisk(true);
+    EXPECT_TRUE(App::Get().IsQuitting());
+    (void)app.TakeErrors();
 }
 
 TEST_F(CloudSaving, ClosingBeforeTheSavesAreLoadedWritesNothing) {

@@ -81,8 +81,7 @@ TEST_F(LocalSaving, SlotsStayFilledAndEmptiedAcrossRestarts) {
 
 TEST_F(LocalSaving, AFailedWriteIsReportedAndChangesNothing) {
     const std::string stored = SaveVeteran();
-    // The store cannot write its temporary file where a folder is.
-    fs::create_directories(File(".tmp") / "obstacle");
+    const test::FullDisk full;
     EXPECT_FALSE(Save(PlayerProgress()));
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("was not saved")));
     EXPECT_EQ(ReadFile(File()), stored);

@@ -3,9 +3,11 @@
 #include "engine/storage/text_store.h"
 #include "support/test_app.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +67,67 @@ TEST_F(TextStoreTest, AKillAtAnyMomentLeavesAWholeText) {
         const auto text = store.Read("Key");
         ASSERT_TRUE(text == texts[0] || text == texts[1]) << "round " << round;
     }
+}
+
+TEST_F(TextStoreTest, NeverWritesThroughALinkAndClearsWhatKilledWritersLeft) {
+    namespace fs = std::filesystem;
+    ASSERT_FALSE(store.Write("Key", "old"));
+    const fs::path elsewhere = dir.Path() / "elsewhere";
+    ASSERT_FALSE(WriteFileSafely(elsewhere, "not ours"));
+    const pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string left = fmt::format("Key.{}-1.tmp", dead);
+    for (const std::string name : {"Key.tmp", "Key.bak.tmp", left.c_str()})
+        fs::create_symlink(elsewhere, store.PathOf(name));
+    std::ofstream(store.PathOf(fmt::format("Other.{}-2.tmp", dead))) << "torn";
+
+    ASSERT_FALSE(store.Write("Key", "new"));
+    ASSERT_FALSE(store.Write("Key", "newer"));
+    EXPECT_EQ(ReadFile(elsewhere), "not ours");
+    EXPECT_EQ(store.Read("Key"), "newer");
+    EXPECT_EQ(store.ReadBackup("Key"), "new");
+    EXPECT_FALSE(fs::is_symlink(store.PathOf(left)));
+    EXPECT_FALSE(fs::exists(store.PathOf(fmt::format("Other.{}-2.tmp", dead))));
+}
+
+TEST_F(TextStoreTest, TwoWritersAtOnceNeverTearATextNorFail) {
+    const std::array texts{std::string(300'000, 'a'), std::string(200'000, 'b')};
+    std::array<pid_t, 2> writers{};
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        writers.at(i) = fork();
+        ASSERT_GE(writers.at(i), 0);
+        if (writers.at(i) == 0) {
+            int failures = 0;
+            for (int round = 0; round < 200; ++round)
+                failures += store.Write("Key", texts.at(i)) ? 1 : 0;
+            _exit(failures);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "failed writes: " << WEXITSTATUS(status);
+    }
+    for (const auto &text : {store.Read("Key"), store.ReadBackup("Key")})
+        EXPECT_TRUE(text == texts[0] || text == texts[1]) << (text ? text->size() : 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "prefs"), {}), 2);
+}
+
+TEST(FolderLockTest, OneProcessAtATimeHoldsAFolderAndAReadOnlyOneNeedsNoLock) {
+    const test::TempDir dir;
+    std::optional<FolderLock> first(dir.Path() / "user");
+    EXPECT_THAT([&dir] { FolderLock second(dir.Path() / "user"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr("another copy of the game is already using")));
+    first.reset();
+    first.emplace(dir.Path() / "user");
+
+    // A folder where not even the lock can be made.
+    ASSERT_FALSE(WriteFileSafely(dir.Path() / "file", ""));
+    EXPECT_NO_THROW(FolderLock(dir.Path() / "file/user"));
 }
 
 TEST_F(TextStoreTest, AFileThatCannotBeReadIsNotTakenForAMissingOne) {

@@ -165,13 +165,29 @@ TEST_F(LocalServices, AnalyticsWaitUntilReadyAndKeepTheNewestEventsWithinTheLimi
               nlohmann::json({{"BytesRead", EVENTS}, {"StoreName", "Store"}}));
 }
 
-TEST_F(LocalServices, AnalyticsThatCannotWriteSaySoOnceAndDropEverything) {
-    Overwrite(Profile(), "a file in the folder's place");
-    AnalyticsWrapper::Init();
-    app.Frames();
-    AnalyticsWrapper::LogLocalSavedDataEvent(1, "Store");
-    EXPECT_FALSE(AnalyticsWrapper::Initialited());
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("UnavailablePermission")));
+TEST_F(LocalServices, AnalyticsThatCannotWriteAreLoggedOnceButNeverShownAndDropEverything) {
+    std::vector<std::string> warnings;
+    const Object listener;
+    Log::OnEntry().Add(&listener, [&warnings](const LogEntry &entry) {
+        if (entry.type == LogType::Warning)
+            warnings.emplace_back(entry.message);
+    });
+    const std::function<void()> blockers[]{
+        [this] { Overwrite(Profile(), "a file in the folder's place"); },
+        [this] { fs::create_directories(Profile() / "analytics.jsonl"); }};
+    for (const auto &block : blockers) {
+        warnings.clear();
+        fs::remove_all(Profile());
+        block();
+        AnalyticsWrapper::Init();
+        app.Frames();
+        AnalyticsWrapper::LogLocalSavedDataEvent(1, "Store");
+        app.Frames();
+        EXPECT_FALSE(AnalyticsWrapper::Initialited());
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("UnavailablePermission")));
+        // Every error line is put before the player.
+        EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    }
 }
 
 } // namespace

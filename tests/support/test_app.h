@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,19 @@ public:
 
 private:
     std::filesystem::path _path;
+};
+
+/// While it lives, no file of more than a few bytes can be written, as on a full disk.
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+    ~FullDisk();
+
+private:
+    std::uintmax_t _usualLimit;
+    void (*_usualHandler)(int);
 };
 
 /// An App that a test steps by hand, faster than real time, with a user folder of its own. It

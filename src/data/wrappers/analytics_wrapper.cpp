@@ -36,9 +36,10 @@ void AnalyticsWrapper::Init() {
         return;
     Services::Get().analytics->CheckDependencies([](AnalyticsStatus status) {
         state->status = status;
+        // The game plays on as well without, so this is nothing to trouble the player with.
         if (!Initialited())
-            Log::Error("Not all of the analytics service's dependencies were resolved: " +
-                       NameOf(status));
+            Log::Warning("Not all of the analytics service's dependencies were resolved: " +
+                         NameOf(status));
         state->onInitialized.Raise(Initialited());
     });
 }

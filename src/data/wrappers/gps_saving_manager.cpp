@@ -1,6 +1,7 @@
 #include "data/wrappers/gps_saving_manager.h"
 
 #include "data/saving/local_saving_manager.h"
+#include "data/text/localized_strings.h"
 #include "data/wrappers/analytics_wrapper.h"
 #include "data/wrappers/gps_wrapper.h"
 #include "engine/core/app_static.h"
@@ -78,7 +79,7 @@ void GPSSavingManager::OnSavedGameWritten(SavedGameStatus status, const std::str
         CallOnDataSaved(name, true);
     } else {
         if (Toast *toast = Toast::Instance())
-            toast->Show("Не удалось сохранить прогресс");
+            toast->Show(LocalizedStrings::cant_save_progress());
         FailSave(name);
     }
 }
@@ -112,7 +113,7 @@ void GPSSavingManager::OnSavedGameDataRead(SavedGameStatus status, const std::st
     if (!success) {
         Log::Info("------------OnSavedGameDataRead --- cant load");
         if (Toast *toast = Toast::Instance())
-            toast->Show("Не удалось загрузить прогресс");
+            toast->Show(LocalizedStrings::cant_load_progress());
         AnswerWithoutRecord(name, type, false);
         return;
     }

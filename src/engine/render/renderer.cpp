@@ -83,7 +83,7 @@ void Renderer::CollectVisible(const Camera &camera) {
 
 void Renderer::EndFrame() {
     ++_frame;
-    if (!_window.Device()) {
+    if (!_window.Device() || _window.DisplayLost()) {
         Scene::Get().TakeChangedNodes([](const Node &) {});
         return;
     }

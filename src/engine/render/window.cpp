@@ -1,9 +1,11 @@
 #include "engine/render/window.h"
 
 #include "engine/app.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/atlas.h"
 #include "engine/render/blend_modes.h"
+#include "engine/render/display_loss.h"
 #include "engine/render/screen.h"
 
 #include <SDL.h>
@@ -127,7 +129,15 @@ Window::Window(const WindowOptions &options)
     Atlas::ChooseDetail(_height);
 }
 
-Window::~Window() { Atlas::FreeAllPages(); }
+Window::~Window() {
+    Atlas::FreeAllPages();
+    // Closing them would wait for an answer from the display, forever. The process ends anyway.
+    if (_displayLost) {
+        (void)_device.release();
+        (void)_window.release();
+        (void)_video.release();
+    }
+}
 
 void Window::Open(const WindowOptions &options) {
     _video = std::make_unique<VideoSystem>(_mode);
@@ -149,6 +159,7 @@ void Window::Open(const WindowOptions &options) {
         throw Failure("cannot start graphics");
     _premultiplied = SDL_SetRenderDrawBlendMode(_device.get(), blend_modes::Over()) == 0;
     if (shown) {
+        DisplayLoss::Watch(_window.get());
         SDL_SetWindowMinimumSize(_window.get(), MINIMUM_WIDTH, MINIMUM_HEIGHT);
         SDL_ShowWindow(_window.get());
         Measure();
@@ -199,11 +210,16 @@ void Window::SetIcon(std::string_view spriteKey) {
 }
 
 void Window::PumpEvents() {
-    if (!_video)
+    if (!_video || _displayLost)
         return;
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Handle(event);
+    if (_mode == DisplayMode::Window && DisplayLoss::Happened()) {
+        _displayLost = true;
+        Log::Error("The connection to the display was lost. The game saves and quits.");
+        RequestClose(true);
+    }
 }
 
 void Window::Handle(const SDL_Event &event) {
@@ -224,7 +240,7 @@ void Window::Handle(const SDL_Event &event) {
 
     switch (event.type) {
     case SDL_QUIT:
-        RequestClose();
+        RequestClose(!std::exchange(_closedByPlayer, false));
         break;
     case SDL_WINDOWEVENT:
         HandleWindowEvent(event);
@@ -273,6 +289,9 @@ void Window::HandleWindowEvent(const SDL_Event &event) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         Measure();
         break;
+    case SDL_WINDOWEVENT_CLOSE:
+        _closedByPlayer = true;
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         SetMinimized(true);
         break;
@@ -290,7 +309,8 @@ void Window::HandleWindowEvent(const SDL_Event &event) {
     }
 }
 
-void Window::RequestClose() {
+void Window::RequestClose(bool forced) {
+    _closeForced = _closeForced || forced;
     if (OnCloseRequested.HasHandlers())
         OnCloseRequested.Raise();
     else

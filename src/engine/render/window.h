@@ -42,8 +42,9 @@ public:
     Event<> OnResized;
     Event<> OnMinimized;
     Event<> OnRestored;
-    /// The player closed the window, or the process was told to end (SIGTERM, SIGINT). The app
-    /// quits at once when nobody listens; a listener calls App::Quit when it is ready.
+    /// The player closed the window, the process was told to end (SIGTERM, SIGINT), or the display
+    /// was lost. The app quits at once when nobody listens; a listener calls App::Quit when it is
+    /// ready.
     Event<> OnCloseRequested;
 
     DisplayMode Mode() const { return _mode; }
@@ -51,11 +52,16 @@ public:
     int Height() const { return _height; }
     float Dpi() const { return _dpi; }
     bool Minimized() const { return _minimized; }
+    /// Whether the connection to the display has broken: nothing more can be shown or asked.
+    bool DisplayLost() const { return _displayLost; }
+    /// Whether the last close request must be obeyed whatever happens, as nobody is there to ask:
+    /// the system asked, not the player, or the display was lost.
+    bool CloseForced() const { return _closeForced; }
 
     /// Changes the size, as if the player had dragged a corner.
     void Resize(int newWidth, int newHeight);
-    /// Does what the window's close button does.
-    void RequestClose();
+    /// Does what the window's close button does, or with `forced` what the system's request does.
+    void RequestClose(bool forced = false);
     /// Records that the window was minimised or restored, and tells the subscribers.
     void SetMinimized(bool value);
     /// Shows the sprite with this key, when there is one, as the window's icon.
@@ -94,6 +100,10 @@ private:
     /// Pixels in one of the desktop's units, in which the mouse is reported.
     float _density = 1;
     bool _minimized = false;
+    bool _displayLost = false;
+    /// The close button comes as the window's event, and then as a request to end.
+    bool _closedByPlayer = false;
+    bool _closeForced = false;
     bool _premultiplied = false;
     std::uint64_t _deviceId;
     std::unique_ptr<VideoSystem> _video;

@@ -18,4 +18,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path &path);
                                               std::string_view bytes,
                                               const std::filesystem::path &backup = {});
 
+/// Keeps a folder for this process alone while it lives, by a lock on the file `lock` in it, so
+/// that two copies of the program never write the same files. A folder that cannot even hold that
+/// file, such as a read-only one, can take no writes from anyone, and is used without it.
+class FolderLock {
+public:
+    /// Throws std::runtime_error, with a message for the player, when another process holds it.
+    explicit FolderLock(const std::filesystem::path &folder);
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+    ~FolderLock();
+
+private:
+    int _file = -1;
+};
+
 } // namespace lochos

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -76,7 +77,8 @@ public:
     void SaveProgress();
     /// The same, and the settings too.
     void SaveAll();
-    /// Saves everything, to the cloud first when signed in, and ends the program.
+    /// Saves everything, to the cloud first when signed in, and ends the program. When the save
+    /// fails, the player is asked whether to stay, unless the window's close was forced.
     void SaveAndQuit();
 
     /// Switches the texts and every label to a language code. The settings are left alone.
@@ -156,6 +158,8 @@ private:
     /// Loads both records. A wish to quit meanwhile waits until `then` has run.
     void LoadRecords(std::function<void()> then);
     void Savelocal();
+    /// The last save that the player asked for in quitting has failed.
+    void OfferToStay();
     /// In the market, purchases live in the squad until this copies it into the progress.
     void StoreMarketState();
 
@@ -184,6 +188,8 @@ private:
     bool _loading = false;
     bool _quitAfterLoading = false;
     bool _quitting = false;
+    /// The records whose last save failed.
+    std::set<std::string> _unsaved;
     std::string _unreadError;
     bool _hidden = false;
     /// The game would be running if its window were not hidden.

@@ -8,8 +8,10 @@
 #include "data/wrappers/gps_wrapper.h"
 #include "engine/app.h"
 #include "engine/core/log.h"
+#include "engine/render/window.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/start_screen_logo.h"
+#include "ui/dialogs/dialog_box.h"
 #include "ui/dialogs/modal_info_panel.h"
 #include "ui/dialogs/toast.h"
 
@@ -71,6 +73,12 @@ void GameManager::OnFirstSignIn(bool success) {
         UseLocalSaving();
     }
     GPSWrapper::OnPlayerLoggedInValueChanged().Add(this, &GameManager::OnLateSignIn);
+    savingManager->OnDataSaved.Add(this, [this](const std::string &name, bool saved) {
+        if (saved)
+            _unsaved.erase(name);
+        else
+            _unsaved.insert(name);
+    });
 
     // Settings that cannot be loaded stay as they are, and so would the start-up's silence.
     savingManager->OnDataLoaded.Add(this, [this](const std::string &name, const auto &, bool read) {
@@ -169,11 +177,36 @@ void GameManager::SaveAndQuit() {
 
 void GameManager::Savelocal() {
     UseLocalSaving();
-    savablePlayerData->OnSaved.AddOnce(this, [] {
+    savablePlayerData->OnSaved.AddOnce(this, [this] {
+        if (!_unsaved.empty() && !Window::Get().CloseForced()) {
+            OfferToStay();
+            return;
+        }
         Log::Info("Quit");
         App::Get().Quit();
     });
     SaveAll();
+}
+
+void GameManager::OfferToStay() {
+    _quitting = false;
+    // This says more than the error line of the save, and its own buttons close it.
+    _unreadError.clear();
+    PauseGame(false);
+    DialogBox::Instance()
+        ->SetTitle(LocalizedStrings::quit_unsaved_title())
+        .SetText(LocalizedStrings::quit_unsaved_assert(), false)
+        .AddButton(LocalizedStrings::quit_unsaved_stay(),
+                   [] {
+                       _instance->ResumeGame(true);
+                       DialogBox::Instance()->Hide();
+                   })
+        .AddButton(LocalizedStrings::quit_unsaved_quit(),
+                   [] {
+                       Log::Info("Quit without saving");
+                       App::Get().Quit();
+                   })
+        .Show(this);
 }
 
 void GameManager::ResetPlayerTempProgressValues() { Progress().RecordSettings(); }
