@@ -150,8 +150,10 @@ void Squad::Load(const DSPlayerSquad &squadToCopy) {
     for (int i = 0; i < inventory.Length(); ++i)
         inventory.SetCell(i, nullptr);
     const int count = squadToCopy.Count();
-    while (UnitCount() > std::max(count, 0))
-        unitPositions.front()->GetUnit()->Death(true);
+    // The front men as they stand now go: in a phalanx each death would bring up the man behind.
+    const std::vector<Ref<Unit>> standing = Units();
+    for (int i = 0; i < std::ssize(standing) - std::max(count, 0); ++i)
+        standing[i]->Death(true);
     while (UnitCount() < count)
         CreateUnit(UnitCount());
 

@@ -90,6 +90,24 @@ TEST_F(SquadState, LoadingGivesTheSavedMenAndLeavesTheBackpackAsSaved) {
     }
 }
 
+TEST_F(SquadState, LoadingDismissesTheFrontRankAsItStood) {
+    Squad &squad = Muster({.count = 23, .formation = PHALANX});
+    const auto before = squad.Units();
+    DSPlayerSquad record;
+    record.SetSquadValues(squad.inventory, std::vector<float>(20, 40));
+
+    squad.Load(record);
+    EXPECT_EQ(squad.CurrentFormation(), PHALANX);
+    std::vector<const Unit *> kept, left;
+    for (const Unit *unit : squad.Units())
+        kept.push_back(unit);
+    for (const Unit *unit : std::span(before).subspan(3))
+        left.push_back(unit);
+    std::ranges::sort(kept);
+    std::ranges::sort(left);
+    EXPECT_EQ(kept, left);
+}
+
 TEST_F(SquadState, TrainingKeepsEachMansShareOfHisHealth) {
     Squad &squad = Muster({.count = 2});
     squad.Units()[0]->SetHealth(50);
