@@ -12,6 +12,13 @@
 
 namespace lochos {
 
+namespace {
+
+/// Above the orders of the ground's materials.
+constexpr int PATH_ORDER = 1000;
+
+} // namespace
+
 void Squad::OnAwake() {
     Node &node = GetNode();
     if (node.Tag() == "Player") {
@@ -24,6 +31,9 @@ void Squad::OnAwake() {
     }
 
     lineRenderer = node.Get<LineRenderer>();
+    // Under the men and all that lies among them, over every tile of the ground.
+    if (lineRenderer)
+        lineRenderer->SetSorting(SortingLayer::Ground, PATH_ORDER);
     _unitsContainer = node.FindChild("Units");
     _unitsContainer->SetLayer(LayerOf(fraction));
     _anchor = node.FindChild("UnitPositions");

@@ -3,6 +3,7 @@
 #include "battle/squad/achivement_stand_to_the_last.h"
 #include "data/progress/player_squad.h"
 #include "data/progress/trained_stats.h"
+#include "engine/render/line_renderer.h"
 
 namespace lochos::test {
 namespace {
@@ -106,6 +107,15 @@ TEST_F(SquadState, LoadingDismissesTheFrontRankAsItStood) {
     std::ranges::sort(kept);
     std::ranges::sort(left);
     EXPECT_EQ(kept, left);
+}
+
+TEST_F(SquadState, ThePathLineLiesOnTheGroundUnderTheMen) {
+    Squad &squad = Muster({.count = 3, .dress = [](Node &node) { node.Add<LineRenderer>(); }});
+    const auto &line = squad.GetNode().Require<LineRenderer>();
+    MarchTo(squad, {0, 30});
+    app.Frames();
+    EXPECT_EQ(line.PositionCount(), 3);
+    EXPECT_EQ(line.GetSortingLayer(), SortingLayer::Ground);
 }
 
 TEST_F(SquadState, TrainingKeepsEachMansShareOfHisHealth) {
