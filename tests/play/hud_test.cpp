@@ -16,6 +16,7 @@
 #include "support/level_driver.h"
 #include "ui/dialogs/dialog_box.h"
 #include "ui/hud/formation_button.h"
+#include "ui/hud/skill_button.h"
 #include "ui/hud/squad_cerrent_prop.h"
 #include "ui/hud/squad_info_panel.h"
 #include "ui/hud/squad_plate_placer.h"
@@ -87,6 +88,36 @@ TEST(HudTest, TheSwipeChoosesByItsAngleAndThenCoolsDown) {
     ASSERT_TRUE(field.commander.Use("FirstSkill", {}));
     field.ui.DragBetween(button, Commander::CellOf(PHALANX));
     EXPECT_EQ(Player().CurrentFormation(), RANKS);
+}
+
+TEST(HudTest, ACooldownRunsOnWhileTheHudIsHidden) {
+    Field field({.skills = {"rally_ranks"}});
+    const auto &skill = UiDriver::Find("FirstSkill").Require<SkillButton>();
+    const FormationButton &formation = *FormationButton::Instance();
+    ASSERT_TRUE(field.commander.Use("FirstSkill", {}));
+    ASSERT_TRUE(field.commander.Form(PHALANX));
+
+    // Longer than the phalanx cools down, and well short of the skill.
+    Node &hud = UiDriver::Find("Hud");
+    hud.SetActive(false);
+    field.Seconds(4);
+    hud.SetActive(true);
+    field.Frames(2);
+    EXPECT_TRUE(formation.IsReady());
+    EXPECT_FALSE(skill.CanCast());
+    EXPECT_NE(UiDriver::TextOf("FirstSkillCell/Cooldown"), "");
+
+    // A change that the button did not make, as when new equipment forces one.
+    hud.SetActive(false);
+    Player().SetCurrentFormation(RANKS);
+    field.Seconds(1);
+    hud.SetActive(true);
+    field.Frames(2);
+    EXPECT_FALSE(formation.IsReady());
+    field.Seconds(2.5F);
+    EXPECT_TRUE(formation.IsReady());
+    field.Seconds(17);
+    EXPECT_TRUE(skill.CanCast());
 }
 
 TEST(HudTest, OnlyTheButtonThatThrewSpendsItsPilumsAndGoesWithTheLast) {

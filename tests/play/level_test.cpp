@@ -227,6 +227,10 @@ TEST_P(Death, KeepsTheExperienceOnceAndNothingElse) {
     EXPECT_EQ(score.gold.Value(), gold);
     EXPECT_EQ(UiDriver::TextOf("Kept/Experience"), "+70");
     EXPECT_TRUE(Game().Progress().GetSquad().IsEmpty());
+    // The level does not run on behind the screen.
+    Input::Post(KeyInput{Key::Back});
+    level.Frames(2);
+    EXPECT_TRUE(Game().GamePaused());
 
     level.ui.Click("DeathScreen/ToMainMenu");
     level.WaitForScene(SceneIndex::MAIN_MENU);

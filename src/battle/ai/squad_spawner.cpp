@@ -30,10 +30,14 @@ void SquadSpawner::OnStart() {
     Node &marker = GetNode();
     const float rotation = Bearing(marker.Position(), marker.Child(0).Position());
 
-    auto &squad = squadProperties->originSquad.Instantiate().Require<Squad>();
-    if (!squadProperties->useDefauldUnitCount)
-        squad.fullSquadUnitCount = squadProperties->UnitCount();
-    squad.fraction = squadProperties->fraction;
+    // Its side and size are given before it wakes, when it lays out its rows and layers.
+    const auto fill = [this](const Node &clone) {
+        auto &fresh = clone.Require<Squad>();
+        if (!squadProperties->useDefauldUnitCount)
+            fresh.fullSquadUnitCount = squadProperties->UnitCount();
+        fresh.fraction = squadProperties->fraction;
+    };
+    auto &squad = squadProperties->originSquad.Instantiate(nullptr, fill).Require<Squad>();
     squad.PositionsTransform().SetPosition(marker.Position());
     squad.PositionsTransform().SetRotation(rotation);
     squad.SetEndLookRotation(rotation);

@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 
 #include <array>
+#include <utility>
 
 namespace lochos {
 
@@ -49,6 +50,13 @@ void PlayerSquadController::OnFrame() {
     lineRenderer->SetPositionCount(static_cast<int>(circlreSegments.size()));
     for (int i = 0; const Vec2 spoke : circlreSegments)
         lineRenderer->SetPosition(i++, lookPosition + spoke * cicleCastRadius);
+}
+
+// The circle's regrowth ends with the switch-off, so the circle is whole again at once.
+void PlayerSquadController::OnDisable() {
+    StopAllRoutines();
+    cicleCastRadius += std::exchange(owed, 0.0F);
+    routineAlive = false;
 }
 
 Vec2 PlayerSquadController::ToWorld(Vec2 screenPoint) const {
@@ -101,6 +109,7 @@ Routine PlayerSquadController::CircleCastConstrict() {
     float missing =
         std::max(cicleCastRadius * circleConstrincInPercent, circleConstrincGuaranteeUnits);
     cicleCastRadius -= missing;
+    owed += missing;
 
     while (routineAlive)
         co_await WaitSeconds(circleExpandDeltaTime);
@@ -110,10 +119,12 @@ Routine PlayerSquadController::CircleCastConstrict() {
     for (int i = 0; i < ticks; ++i) {
         cicleCastRadius += step;
         missing -= step;
+        owed -= step;
         co_await WaitSeconds(circleExpandDeltaTime);
     }
     routineAlive = false;
     cicleCastRadius += missing;
+    owed -= missing;
 }
 
 } // namespace lochos

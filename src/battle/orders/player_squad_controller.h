@@ -40,6 +40,7 @@ public:
     void OnAwake() override { _instance = this; }
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override;
 
 private:
     Vec2 ToWorld(Vec2 screenPoint) const override;
@@ -55,6 +56,8 @@ private:
     std::vector<Collider *> rHits;
     std::vector<Ref<Unit>> _found;
     bool routineAlive = false;
+    /// What the shrinks have taken from the radius and not yet given back.
+    float owed = 0;
 };
 
 } // namespace lochos

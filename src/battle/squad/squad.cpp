@@ -12,6 +12,13 @@
 
 namespace lochos {
 
+namespace {
+
+/// Above the orders of the ground's materials.
+constexpr int PATH_ORDER = 1000;
+
+} // namespace
+
 void Squad::OnAwake() {
     Node &node = GetNode();
     if (node.Tag() == "Player") {
@@ -24,6 +31,9 @@ void Squad::OnAwake() {
     }
 
     lineRenderer = node.Get<LineRenderer>();
+    // Under the men and all that lies among them, over every tile of the ground.
+    if (lineRenderer)
+        lineRenderer->SetSorting(SortingLayer::Ground, PATH_ORDER);
     _unitsContainer = node.FindChild("Units");
     _unitsContainer->SetLayer(LayerOf(fraction));
     _anchor = node.FindChild("UnitPositions");
@@ -150,8 +160,10 @@ void Squad::Load(const DSPlayerSquad &squadToCopy) {
     for (int i = 0; i < inventory.Length(); ++i)
         inventory.SetCell(i, nullptr);
     const int count = squadToCopy.Count();
-    while (UnitCount() > std::max(count, 0))
-        unitPositions.front()->GetUnit()->Death(true);
+    // The front men as they stand now go: in a phalanx each death would bring up the man behind.
+    const std::vector<Ref<Unit>> standing = Units();
+    for (int i = 0; i < std::ssize(standing) - std::max(count, 0); ++i)
+        standing[i]->Death(true);
     while (UnitCount() < count)
         CreateUnit(UnitCount());
 

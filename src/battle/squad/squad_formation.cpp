@@ -46,14 +46,18 @@ const std::string *Squad::RefusalOf(FormationStats::Formations wanted) const {
 
 void Squad::SetCurrentFormation(FormationStats::Formations value) {
     const FormationStats::Formations old = formation;
-    if (const std::string *refusal = RefusalOf(value); !refusal)
+    const std::string *refusal = RefusalOf(value);
+    if (!refusal)
         formation = value;
     else if (IsPlayerSquad() && Toast::Instance())
         Toast::Instance()->Show(*refusal, Toast::ToastLifetime::MEDIUM);
 
     currentFormationModifyers = FormationStats::Of(formation);
     CalcSpeed();
-    ReformSquad(flipRotation);
+    // A refused change leaves the men where they stand. The first frame asks for the formation the
+    // squad already has, and lays them out even so.
+    if (!refusal || value == old)
+        ReformSquad(flipRotation);
     if (formation != old)
         OnFormationChanged.Raise(currentFormationModifyers);
 
@@ -72,8 +76,11 @@ void Squad::SetProp(const EquipmentStack &newEquipment) {
 }
 
 void Squad::ReformSquad(bool flipped, UnitPosition *objToRemove) {
-    if (objToRemove) {
-        const auto entry = std::ranges::find(unitPositions, objToRemove, &Ref<UnitPosition>::Get);
+    const auto entry = objToRemove
+                           ? std::ranges::find(unitPositions, objToRemove, &Ref<UnitPosition>::Get)
+                           : unitPositions.end();
+    // Another squad's slot is not this one's to take away.
+    if (entry != unitPositions.end()) {
         const auto index = static_cast<int>(entry - unitPositions.begin());
         const int hole = formation == PHALANX ? CloseFile(index) : index;
         unitPositions.erase(unitPositions.begin() + hole);

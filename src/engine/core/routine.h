@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/core/pool.h"
 
 #include <coroutine>
 #include <exception>
@@ -36,6 +37,12 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        // Routines are started every frame of a fight, so their frames come from the pool.
+        static void *operator new(std::size_t size) { return pool::Allocate(size); }
+        static void operator delete(void *frame, std::size_t size) noexcept {
+            pool::Free(frame, size);
+        }
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

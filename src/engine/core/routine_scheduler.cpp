@@ -6,7 +6,7 @@
 namespace lochos {
 
 /// A started routine with the chain of routines that it awaits.
-class RunningRoutine : public Object {
+class RunningRoutine : public Object, public Pooled {
 public:
     RunningRoutine(const Object &host, Routine routine)
         : _host(host.Id()), _routine(std::move(routine)) {}

@@ -44,9 +44,16 @@ void DeathScreen::Show() {
         details->SetActive(true);
     FadeScreen::FadeOn(*cg, FADE_SECONDS, *this, [this] {
         cg->catchesPointer = true;
+        _paused = true;
         GameManager::Instance()->PauseGame(true);
     });
     GameManager::Instance()->Progress().Score().ApplyTempValues(Currency::EXPIRIENCE);
+}
+
+void DeathScreen::OnFrame() {
+    // The back key would let the level run on behind the screen.
+    if (_paused && !GameManager::Instance()->GamePaused())
+        GameManager::Instance()->PauseGame(false);
 }
 
 } // namespace lochos

@@ -15,11 +15,14 @@ public:
     Ref<Node> details;
 
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     void Show();
 
     Ref<CanvasGroup> cg;
+    /// Once it has faded in, the level stays paused behind it.
+    bool _paused = false;
 };
 
 } // namespace lochos

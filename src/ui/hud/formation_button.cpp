@@ -4,6 +4,7 @@
 #include "battle/tools.h"
 #include "data/text/localized_strings.h"
 #include "data/text/string_formats.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -50,11 +51,15 @@ void FormationButton::OnStart() {
     playerSquad->OnEndCharge.Add(this, [this] { SetCharging(false); });
 }
 
+// A cooldown runs on in game time while the button is switched off, and its face catches up.
+void FormationButton::OnEnable() {
+    if (!enable || Time::Now() < cooledAt)
+        CoolDown(static_cast<float>(cooledAt - Time::Now()));
+}
+
 void FormationButton::OnDisable() {
-    // Neither the release nor the end of the cooldown reaches a button that is switched off.
+    // The release does not reach a button that is switched off.
     mouseDown = false;
-    if (!enable && currentFormationButton)
-        SetCooling(false);
 }
 
 void FormationButton::OnPointerDown(const PointerEventData &event) {
@@ -114,13 +119,18 @@ void FormationButton::SetButtonsEnabled(bool val) {
 void FormationButton::OnFormationChanged(const FormationStats &stats) {
     // A change of equipment can force one too.
     SetImage(stats.FORMATION);
+    cooledAt = Time::Now() + stats.COOLDOWN;
+    CoolDown(stats.COOLDOWN);
+}
+
+void FormationButton::CoolDown(float seconds) {
     const auto show = [this](const std::string &text) {
         if (cooldownText)
             cooldownText->SetText(text);
     };
     _cooldown.Stop();
     _cooldown = StartRoutine(Tools::Others::Cooldown(
-        stats.COOLDOWN, [this] { SetCooling(true); }, [this] { SetCooling(false); }, show,
+        seconds, [this] { SetCooling(true); }, [this] { SetCooling(false); }, show,
         std::string(StringFormats::intNumber), COOLDOWN_STEP));
 }
 

@@ -47,6 +47,7 @@ public:
     bool IsReady() const { return canUse && enable; }
 
     void OnAwake() override { _instance = this; }
+    void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEventData &event) override;
@@ -60,6 +61,7 @@ private:
     void SetImage(Formations formation);
     void SetButtonsEnabled(bool val);
     void OnFormationChanged(const FormationStats &stats);
+    void CoolDown(float seconds);
     void SetCooling(bool cooling);
     void SetCharging(bool charging);
 
@@ -67,6 +69,8 @@ private:
 
     Ref<Squad> playerSquad;
     RoutineHandle _cooldown;
+    /// The game time at which the last change has cooled down.
+    double cooledAt = 0;
     int touchId = 0;
     bool mouseDown = false;
     bool canUse = true;

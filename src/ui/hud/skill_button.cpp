@@ -3,6 +3,7 @@
 #include "battle/squad/squad.h"
 #include "battle/tools.h"
 #include "data/text/string_formats.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -53,12 +54,18 @@ void SkillButton::Initiate() {
     ShowCount();
 }
 
+// A cooldown runs on in game time while the button is switched off, and its face catches up.
+void SkillButton::OnEnable() {
+    if (canCast)
+        return;
+    _cooldown.Stop();
+    _cooldown = StartRoutine(WaitForCooldown(static_cast<float>(cooledAt - Time::Now())));
+}
+
 void SkillButton::OnDisable() {
-    // Neither the release nor the end of the cooldown reaches a button that is switched off.
-    if (cg && lineRenderer) {
+    // The release does not reach a button that is switched off.
+    if (lineRenderer)
         EndPress();
-        SetCanCast(true);
-    }
 }
 
 void SkillButton::OnPointerDown(const PointerEventData &event) {
@@ -158,14 +165,17 @@ void SkillButton::Use(const Executable::Args &args) {
     consumableCallbackExpected = currentConsumable != nullptr;
     if (!executable.Execute(stats))
         consumableCallbackExpected = false;
-    else if (const auto *rest = stats->As<ISkillCooldownable>())
-        StartRoutine(WaitForCooldown(rest->Cooldown()));
+    else if (const auto *rest = stats->As<ISkillCooldownable>()) {
+        cooldown = rest->Cooldown();
+        cooledAt = Time::Now() + cooldown;
+        _cooldown = StartRoutine(WaitForCooldown(cooldown));
+    }
 }
 
 Routine SkillButton::WaitForCooldown(float time) {
-    const auto show = [this, time, left = time](const std::string &text) mutable {
+    const auto show = [this, left = time](const std::string &text) mutable {
         cooldownText->SetText(text);
-        cooldownRing->SetFillAmount(InverseLerp(0, time, left));
+        cooldownRing->SetFillAmount(InverseLerp(0, cooldown, left));
         left -= COOLDOWN_STEP;
     };
     return Tools::Others::Cooldown(

@@ -48,6 +48,7 @@ public:
     /// It is dragged onto the field, not clicked.
     bool IsAimed() const { return useType != UseType::CLICK; }
 
+    void OnEnable() override;
     void OnStart() override;
     void OnLateFrame() override;
     void OnDisable() override;
@@ -65,6 +66,7 @@ private:
     void DrawArrow(Vec2 from, Vec2 to);
     void EndPress();
     void Use(const Executable::Args &args);
+    /// Counts down what is left of the cooldown.
     Routine WaitForCooldown(float time);
     void SetCanCast(bool value);
     void DecrementUsedConsumableCount(int count, Squad *owner);
@@ -82,6 +84,10 @@ private:
     bool drag = false;
     bool canCast = true;
     bool consumableCallbackExpected = false;
+    /// The length of the last cooldown, and the game time at which it ends.
+    float cooldown = 0;
+    double cooledAt = 0;
+    RoutineHandle _cooldown;
 };
 
 } // namespace lochos

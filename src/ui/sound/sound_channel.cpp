@@ -66,7 +66,8 @@ struct SoundChannel::AudioSourseSet : Object {
     Ref<AudioSource> source;
     RoutineHandle routine;
     int priority = 0;
-    std::deque<ClipSet> clipQueue;
+    /// Keeps its room from one sound to the next.
+    std::vector<ClipSet> clipQueue;
     ClipSet currentClipSet;
     Ref<Node> PosToUpdate;
     float fadeStartVolume = 1;
@@ -104,7 +105,7 @@ SoundChannel::AudioSourseSet *SoundChannel::TakeFreeSource() {
         return std::cmp_less(lent, maxAudioSourceCount) ? CreateNewSource(lent) : nullptr;
     }
     AudioSourseSet *set = poolSources.front();
-    poolSources.pop_front();
+    poolSources.erase(poolSources.begin());
     return set;
 }
 
@@ -182,7 +183,7 @@ void SoundChannel::ReturnBackManagedSources(ObjectId key) {
         ReturnBackSource(*set);
 }
 
-bool SoundChannel::PlayClips(const std::vector<ClipSet> &clipsQueue, int priority, bool loop,
+bool SoundChannel::PlayClips(std::span<const ClipSet> clipsQueue, int priority, bool loop,
                              float volume) {
     AudioSourseSet *set = GetSource();
     if (!set) {
@@ -221,15 +222,13 @@ void SoundChannel::Start(AudioSourseSet &set, int priority, bool loop, float vol
 
 Routine SoundChannel::PlayClipsQueue(AudioSourseSet *src, bool loop, float updateDeltaTime) {
     const bool follows = src->PosToUpdate != nullptr;
-    while (!src->clipQueue.empty()) {
-        const ClipSet clip = src->clipQueue.front();
+    for (std::size_t next = 0; next < src->clipQueue.size();) {
+        const ClipSet clip = src->clipQueue[next];
         src->Play(clip);
         if (clip.Loop && !follows)
             co_return;
 
-        src->clipQueue.pop_front();
-        if (loop)
-            src->clipQueue.push_back(clip);
+        next = loop ? (next + 1) % src->clipQueue.size() : next + 1;
         if (!follows)
             co_await WaitRealSeconds(clip.Clip ? clip.Clip->Length() : 0);
         // A sound whose maker is gone would otherwise loop for ever where he last stood.

@@ -3,8 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
-#include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,7 +40,7 @@ public:
     SoundType Type = SoundType::MUSIC;
 
     // These two answer false when no source could be had.
-    bool PlayClips(const std::vector<ClipSet> &clipsQueue, int priority = 0, bool loop = false,
+    bool PlayClips(std::span<const ClipSet> clipsQueue, int priority = 0, bool loop = false,
                    float volume = 1);
     bool PlayManagedClip(const Object *key, Node *parent, const ClipSet &clip, int priority = 0,
                          float volume = 1, float updateDeltaTime = 0.5F);
@@ -80,8 +80,9 @@ private:
     Routine StopAll(float fade);
 
     std::vector<std::unique_ptr<AudioSourseSet>> _sets;
-    // Every set is in exactly one of these, in the order lent or returned.
-    std::deque<AudioSourseSet *> poolSources;
+    // Every set is in exactly one of these, in the order lent or returned. They keep their room,
+    // so that a sound takes nothing from the heap.
+    Sets poolSources;
     Sets usedSources;
     std::vector<KeyedSets> managedUsedSources;
 };

@@ -30,7 +30,7 @@ public:
         return Channel(type).PlayClips(clipsQueue, priority, loop, volumeDempfer);
     }
     bool PlaySound(const ClipSet &clipSet, SoundType type, int priority = 0) {
-        return PlaySound(std::vector{clipSet}, type, priority);
+        return Channel(type).PlayClips(std::span(&clipSet, 1), priority);
     }
     /// Plays a clip that belongs to `key` and moves to `parent` every `updateDeltaTime` seconds.
     bool PlayManagedSound(const Object *key, Node *parent, const ClipSet &clipSet, SoundType type,

@@ -104,6 +104,28 @@ TEST(SquadSpawner, PutsASquadOfTheLevelInItsPlace) {
     EXPECT_EQ(squad.GetNode().Require<AiSquadController>().distancesOptions.radiusOfDefendArea, 7);
 }
 
+TEST(SquadSpawner, GivesItsSideAndSizeBeforeTheSquadWakes) {
+    FieldStage app;
+    const SOSquadSpawnerSquadPropertiesResourse properties{
+        .originSquad = Resources::Get().LoadTemplate(BattleTemplates::ENEMY_SQUAD),
+        .fraction = UnitFraction::NEUTRAL,
+        .unitMinCount = 12,
+        .unitMaxCount = 12};
+    const SOSquadSpawnerAISettingsResourse orders;
+    Node &marker = Node::Create("Marker");
+    marker.AddChild("Look").SetLocalPosition({0, 3});
+    auto &spawner = marker.Add<SquadSpawner>();
+    spawner.squadProperties = &properties;
+    spawner.aiSettings = &orders;
+    app.Seconds(1);
+
+    const Squad &squad = *Scene::Get().FindComponent<Squad>();
+    EXPECT_EQ(squad.UnitCount(), 12);
+    EXPECT_EQ(squad.SQUAD_ROWS_MAX(), 1);
+    EXPECT_EQ(squad.UnitsContainer().GetLayer(), Layers::NEUTRAL);
+    EXPECT_EQ(squad.Units().front()->GetNode().GetLayer(), Layers::NEUTRAL);
+}
+
 TEST(SquadlessUnitSpawner, ItsRecruitsJoinOnceMarked) {
     FieldStage app;
     Squad &player = app.Muster({.position = {2, -3}, .count = 10, .player = true});

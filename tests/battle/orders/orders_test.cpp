@@ -139,6 +139,23 @@ TEST_F(OrdersTest, ATapMarksThoseInTheCircleWhichShrinksForAWhile) {
     EXPECT_NEAR(touch->cicleCastRadius, 3, 1e-4F);
 }
 
+TEST_F(OrdersTest, TheCircleIsWholeAgainAfterASwitchOffAndShrinksAndGrowsAsBefore) {
+    test::SpawnRecruit(HOME + Vec2{10, 8});
+    stage.Frames(2);
+    ui.ClickAt(At({10, 8}));
+    stage.Seconds(1);
+    ASSERT_LT(touch->cicleCastRadius, 3);
+
+    touch->GetNode().SetActive(false);
+    stage.Frames();
+    touch->GetNode().SetActive(true);
+    EXPECT_NEAR(touch->cicleCastRadius, 3, 1e-4F);
+    ui.ClickAt(At({10, 8}));
+    EXPECT_NEAR(touch->cicleCastRadius, 2.46F, 0.01F);
+    stage.Seconds(2.3F);
+    EXPECT_NEAR(touch->cicleCastRadius, 3, 1e-4F);
+}
+
 TEST_F(OrdersTest, APhalanxGoesToThePressAndFacesAlongALongEnoughDrag) {
     squad->SetCurrentFormation(FormationStats::Formations::PHALANX);
     ui.DragBetween(At({0, 8}), At({1.5F, 8}));

@@ -87,6 +87,42 @@ TEST_F(Formation, EquipmentDecidesWhichFormationsAreOpen) {
     EXPECT_EQ(squad.CurrentFormation(), RANKS);
 }
 
+TEST_F(Formation, ARefusedChangeLeavesTheMenWhereTheyStand) {
+    // Phalanx in a fight with a pike, and raised shields without a shield.
+    Squad &squad = Muster({.count = 13, .shield = "shield_none", .weapon = "weapon_sarrisa"});
+    squad.SetInFight(true);
+    const auto slots = [&squad] {
+        std::vector<Vec2> places;
+        for (const Unit *unit : squad.Units())
+            places.push_back(SlotOf(*unit));
+        return places;
+    };
+    const std::vector<Vec2> before = slots();
+    int layouts = 0;
+    squad.OnReformSquad.Add(&app, [&layouts] { ++layouts; });
+
+    for (const auto refused : {PHALANX, RISEDSHIELDS}) {
+        squad.SetCurrentFormation(refused);
+        EXPECT_EQ(squad.CurrentFormation(), RANKS);
+        EXPECT_TRUE(slots() == before) << static_cast<int>(refused);
+    }
+    EXPECT_EQ(layouts, 0);
+}
+
+TEST_F(Formation, AnotherSquadsSlotIsNotTakenAway) {
+    for (const auto formation : {RANKS, PHALANX}) {
+        const float x = formation == RANKS ? 0 : 100;
+        Squad &squad = Muster({.position = {x, 0}, .count = 13, .formation = formation});
+        const Squad &other = Muster({.position = {x + 40, 0}, .count = 2});
+        const Ref foreign = other.Units()[0]->TargetMovePositionObject;
+
+        squad.ReformSquad(false, foreign);
+        app.Frames();
+        EXPECT_EQ(squad.UnitCount(), 13);
+        EXPECT_TRUE(foreign);
+    }
+}
+
 TEST_F(Formation, MarchesAsABodyAndHaltsWithoutJitter) {
     Squad &squad = Muster();
     MarchTo(squad, {20, 50});

@@ -3,6 +3,7 @@
 #include "battle/squad/achivement_stand_to_the_last.h"
 #include "data/progress/player_squad.h"
 #include "data/progress/trained_stats.h"
+#include "engine/render/line_renderer.h"
 
 namespace lochos::test {
 namespace {
@@ -118,6 +119,33 @@ TEST_F(SquadState, LoadingGivesTheSavedMenAndLeavesTheBackpackAsSaved) {
         EXPECT_TRUE(
             squad.Units()[0]->Shield()->Require<Equipment>().stats.Equals(scutum.equipmentStats));
     }
+}
+
+TEST_F(SquadState, LoadingDismissesTheFrontRankAsItStood) {
+    Squad &squad = Muster({.count = 23, .formation = PHALANX});
+    const auto before = squad.Units();
+    DSPlayerSquad record;
+    record.SetSquadValues(squad.inventory, std::vector<float>(20, 40));
+
+    squad.Load(record);
+    EXPECT_EQ(squad.CurrentFormation(), PHALANX);
+    std::vector<const Unit *> kept, left;
+    for (const Unit *unit : squad.Units())
+        kept.push_back(unit);
+    for (const Unit *unit : std::span(before).subspan(3))
+        left.push_back(unit);
+    std::ranges::sort(kept);
+    std::ranges::sort(left);
+    EXPECT_EQ(kept, left);
+}
+
+TEST_F(SquadState, ThePathLineLiesOnTheGroundUnderTheMen) {
+    Squad &squad = Muster({.count = 3, .dress = [](Node &node) { node.Add<LineRenderer>(); }});
+    const auto &line = squad.GetNode().Require<LineRenderer>();
+    MarchTo(squad, {0, 30});
+    app.Frames();
+    EXPECT_EQ(line.PositionCount(), 3);
+    EXPECT_EQ(line.GetSortingLayer(), SortingLayer::Ground);
 }
 
 TEST_F(SquadState, TrainingKeepsEachMansShareOfHisHealth) {
