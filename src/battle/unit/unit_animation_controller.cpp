@@ -11,8 +11,8 @@ namespace lochos {
 
 namespace {
 
-/// Dense enough to tell the sides apart in a press, and still showing the ground.
-constexpr float OUTLINE_ALPHA = 0.657F;
+/// The rim is thin, and reads in a press only when it is solid.
+constexpr float OUTLINE_ALPHA = 1;
 
 } // namespace
 
@@ -94,8 +94,12 @@ void UnitAnimationController::SetAnimationStates() {
 
 void UnitAnimationController::Show(Pose pose, SortingLayer drawLayer) {
     _shown = pose;
-    for (const PosedLayer &layer : _layers) {
-        if (!layer.renderer || !layer.animation)
+    for (std::size_t index = 0; index < _layers.size(); ++index) {
+        const PosedLayer &layer = _layers[index];
+        const bool posed = layer.renderer && layer.animation;
+        if (underlayerOutline)
+            underlayerOutline->Trace(index, posed ? layer.animation->Outline(pose) : Sprite());
+        if (!posed)
             continue;
         layer.renderer->SetSprite(layer.animation->Picture(pose));
         layer.renderer->SetSortingLayer(drawLayer);

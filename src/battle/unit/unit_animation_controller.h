@@ -18,6 +18,7 @@ enum class SortingLayer : std::uint8_t;
 class UnitAnimationController final : public Component {
 public:
     enum class EquipmentIndex { SHIELD, HELMET, WEAPON, BODY, ARMS, LEGS };
+    static constexpr std::size_t LAYER_COUNT = 6;
 
     /// May be missing.
     Ref<UnitOutline> underlayerOutline;
@@ -52,7 +53,7 @@ private:
     FormationStats::Formations formation = FormationStats::Formations::RANKS;
     Pose _shown = Pose::rnk_idle;
     bool inFight = false;
-    std::array<PosedLayer, 6> _layers;
+    std::array<PosedLayer, LAYER_COUNT> _layers;
 };
 
 } // namespace lochos

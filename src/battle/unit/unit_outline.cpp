@@ -7,6 +7,14 @@
 
 namespace lochos {
 
+void UnitOutline::Trace(std::size_t layer, Sprite rim) {
+    std::size_t index = 0;
+    GetNode().ForEach<SpriteRenderer>([&](SpriteRenderer &coat) {
+        if (index++ == layer)
+            coat.SetSprite(rim);
+    });
+}
+
 void UnitOutline::ActivateOutline() {
     const auto show = [this](Color color, bool shown) {
         GetNode().ForEach<SpriteRenderer>(

@@ -66,7 +66,8 @@ void SoldierRecipe::operator()(Node &node) const {
     unit.shadow = &shadow.GetNode();
     AddMark(node, "SelectionUnit", "soldier/ring", RING).GetNode().SetActive(false);
     Node &outline = node.AddChild("Outline");
-    outline.Add<PigmentRenderer>(Sprite::Find("soldier/outline"), SortingLayer::Unit, OUTLINE);
+    for (std::size_t layer = 0; layer < UnitAnimationController::LAYER_COUNT; ++layer)
+        outline.Add<PigmentRenderer>(Sprite(), SortingLayer::Unit, OUTLINE);
 
     node.Add<SortingGroup>();
     node.Add<UnitAnimationController>().underlayerOutline = &outline.Add<UnitOutline>();

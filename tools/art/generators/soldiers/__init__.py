@@ -16,6 +16,10 @@ EQUIPMENT_LAYERS = {
     "shield": layers.shield,
     "weapon": layers.weapon,
 }
+# The layers whose rims make the outline of a standing man. His weapon and legs reach out of the
+# figure, and would only thicken it.
+TRACED = {"helmet", "body", "shield", "arms"}
+OUTLINE = "_outline"  # after the pose, in the key of a layer's share of the outline
 
 
 def generate(art_dir: Path) -> Iterator[tuple[str, str]]:
@@ -27,7 +31,10 @@ def generate(art_dir: Path) -> Iterator[tuple[str, str]]:
             continue
         piece = f"equipment_{name}"
         for pose_name, pose in POSES.items():
-            yield f"soldier/{piece}/{pose_name}", EQUIPMENT_LAYERS[slot](drawing, pose)
+            key = f"soldier/{piece}/{pose_name}"
+            yield key, EQUIPMENT_LAYERS[slot](drawing, pose)
+            if slot in TRACED and not pose.lying:
+                yield key + OUTLINE, EQUIPMENT_LAYERS[slot](drawing, pose, traced=True)
         yield f"items/{piece}", items.icon(drawing, "icon" if "icon" in drawing else "face")
         if not name.endswith("_none"):
             yield f"loot/{piece}", items.dropped_equipment(drawing, slot)
@@ -36,7 +43,10 @@ def generate(art_dir: Path) -> Iterator[tuple[str, str]]:
     for pose_name, pose in POSES.items():
         yield f"soldier/legs/{pose_name}", layers.legs(common, pose)
         for held in ("sword", "spear", "pike"):
-            yield f"soldier/arms_with_{held}/{pose_name}", layers.arms(common, pose, held)
+            key = f"soldier/arms_with_{held}/{pose_name}"
+            yield key, layers.arms(common, pose, held)
+            if not pose.lying:
+                yield key + OUTLINE, layers.arms(common, pose, held, traced=True)
 
     for kind in ("", "_light", "_heavy", "_perfect"):
         name = f"consumable_pilums{kind}"

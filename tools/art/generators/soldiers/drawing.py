@@ -7,7 +7,9 @@ from xml.etree import ElementTree
 
 import palette
 
-UNIT = 28  # drawing units in a world unit, for all that is seen in battle
+# Drawing units in a world unit, for all that is seen in battle. A man is drawn a little wider than
+# his place in the ranks, as he is seen at the default zoom: any narrower and his kit does not read.
+UNIT = 22
 OUTLINE = 0.65  # in those units
 SHARED = ("materials", "effects", "common")
 

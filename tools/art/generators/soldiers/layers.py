@@ -21,28 +21,28 @@ HEAD_CENTRE = (50, 52)  # in a helmet's side view
 PIKE_HAND_SPACING = 6
 
 
-def helmet(piece: Drawing, pose: Pose) -> str:
+def helmet(piece: Drawing, pose: Pose, traced: bool = False) -> str:
     if not pose.lying:
         top = stretched(use("top"), STANDING_HEAD_SCALE, STANDING_HEAD_SCALE)
-        return piece.world_sprite(place(top, *pose.head), "raised")
+        return piece.world_sprite(place(top, *pose.head), "traced" if traced else "raised")
     head = "".join(shrunk(part, LYING_HEAD_SCALE, HEAD_CENTRE) for part in ("head", "face"))
     return _sprite(piece, pose, place(head if pose.dead else head + use("daze"), *pose.head))
 
 
-def body(piece: Drawing, pose: Pose) -> str:
+def body(piece: Drawing, pose: Pose, traced: bool = False) -> str:
     if not pose.lying:
-        return _sprite(piece, pose, place(use("top"), *pose.body))
+        return _sprite(piece, pose, place(use("top"), *pose.body), traced)
     return _sprite(piece, pose, place(shrunk("face", LYING_BODY_SCALE), *pose.body))
 
 
-def shield(piece: Drawing, pose: Pose) -> str:
+def shield(piece: Drawing, pose: Pose, traced: bool = False) -> str:
     if "face" not in piece:
         return piece.world_sprite("", radius=1)
     scale = piece.number("scale") * (0.85 if pose.lying else 1)
     face = shrunk("face", scale)
     if not pose.shield_flat:
         face = stretched(face, *piece.numbers("held"))
-    return _sprite(piece, pose, place(face, *pose.shield))
+    return _sprite(piece, pose, place(face, *pose.shield), traced)
 
 
 def weapon(piece: Drawing, pose: Pose) -> str:
@@ -56,7 +56,7 @@ def weapon(piece: Drawing, pose: Pose) -> str:
     return _sprite(piece, pose, picture, radius=math.ceil(weapons.reach(piece)) + 8)
 
 
-def arms(common: Drawing, pose: Pose, held: str) -> str:
+def arms(common: Drawing, pose: Pose, held: str, traced: bool = False) -> str:
     left = _reaching_for_pike(pose) if held == "pike" and not pose.lying else pose.left_arm
     picture = ""
     for arm in (left, pose.right_arm):
@@ -67,7 +67,7 @@ def arms(common: Drawing, pose: Pose, held: str) -> str:
             + _band(elbow, hand, 0.3, 0.7, 3.5, WRIST_GUARDS[held])
             + place(use("fist"), *hand, _heading(elbow, hand))
         )
-    return _sprite(common, pose, picture)
+    return _sprite(common, pose, picture, traced)
 
 
 def legs(common: Drawing, pose: Pose) -> str:
@@ -86,8 +86,12 @@ def legs(common: Drawing, pose: Pose) -> str:
     return _sprite(common, pose, picture)
 
 
-def _sprite(drawing: Drawing, pose: Pose, picture: str, radius: int = 42) -> str:
-    return drawing.world_sprite(picture, "lifeless" if pose.dead else "layered", radius)
+def _sprite(
+    drawing: Drawing, pose: Pose, picture: str, traced: bool = False, radius: int = 42
+) -> str:
+    """`traced`: the layer's share of the side's outline in place of the layer."""
+    effect = "traced" if traced else "lifeless" if pose.dead else "layered"
+    return drawing.world_sprite(picture, effect, radius)
 
 
 def _reaching_for_pike(pose: Pose) -> Limb:

@@ -1,7 +1,8 @@
 """Where each part of a soldier is in each pose.
 
 All layers read this one table, which is why any kit lines up. The soldier stands on the origin and
-faces up (negative y); there are 28 units to a world unit, and turns are clockwise degrees.
+faces up (negative y); there are `drawing.UNIT` units to a world unit, and turns are clockwise
+degrees.
 """
 
 from dataclasses import dataclass, replace
