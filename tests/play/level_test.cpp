@@ -7,6 +7,7 @@
 #include "data/text/localized_strings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_rect.h"
 #include "level/flow/game_manager.h"
@@ -125,6 +126,18 @@ TEST(LevelTest, TheCameraFollowsTheSquadWithinTheMaze) {
         camera.GetNode().Require<CameraController>().OnScrolbarValueChanged(zoom);
         EXPECT_EQ(camera.OrthographicSize(), size + zoom);
     }
+}
+
+TEST(LevelTest, AtTheDefaultZoomASoldiersKitIsLargeEnoughToRead) {
+    EmptyLevel level;
+    const Camera &camera = *Camera::Main();
+    // A world unit, one place in the ranks, is about 28 pixels in a 1280 by 720 window.
+    EXPECT_NEAR(camera.PixelsPerUnit(), 28, 0.5F);
+
+    // His trunk, with the thin shade that sets it off his arms: about 26 pixels and that shade.
+    const Unit &man = *Player().Units().front();
+    const Rect trunk = man.Body()->Require<SpriteRenderer>().GetSprite().Bounds();
+    EXPECT_GT((trunk.max.x - trunk.min.x) * camera.PixelsPerUnit(), 30);
 }
 
 TEST(LevelTest, TheResultsCommitWhatTheLevelBroughtAndLeadToTheMarket) {

@@ -3,6 +3,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 namespace lochos::test {
@@ -212,6 +214,38 @@ TEST_F(Soldiers, ThePoseFollowsFormationAndStateButNotWhileHeIsDown) {
     unit.StandUp();
     EXPECT_EQ(PoseOf(*unit.Shield()), "phx_idle");
     EXPECT_EQ(unit.GetNode().Require<SortingGroup>().GetSortingLayer(), SortingLayer::Unit);
+}
+
+/// The pictures on his outline's coats, which are the rims of his layers.
+std::vector<std::string> RimsOf(const Unit &unit) {
+    std::vector<std::string> rims;
+    unit.GetNode().FindChild("Outline")->ForEach<SpriteRenderer>([&](const SpriteRenderer &coat) {
+        if (coat.GetSprite())
+            rims.push_back(coat.GetSprite().Key());
+    });
+    return rims;
+}
+
+TEST_F(Soldiers, HisSideIsARimAroundHisFigureInEveryStandingPoseAndNoneWhileHeIsDown) {
+    Unit &unit = Soldier();
+    Squad &squad = *unit.squad;
+    const auto figure = [&] {
+        std::vector<std::string> rims;
+        // His weapon and legs reach out of the figure, and have none.
+        for (const Node *layer : {unit.Shield(), unit.Helmet(), unit.Body(), unit.Arms()})
+            if (layer)
+                rims.push_back(layer->Require<SpriteRenderer>().GetSprite().Key() + "_outline");
+        return rims;
+    };
+    EXPECT_THAT(RimsOf(unit), testing::UnorderedElementsAreArray(figure()));
+    EXPECT_EQ(RimsOf(unit).size(), 4);
+
+    unit.FallDown();
+    EXPECT_THAT(RimsOf(unit), testing::IsEmpty());
+    squad.SetCurrentFormation(PHALANX);
+    unit.StandUp();
+    EXPECT_TRUE(PoseOf(*unit.Arms()).starts_with("phx_idle"));
+    EXPECT_THAT(RimsOf(unit), testing::UnorderedElementsAreArray(figure()));
 }
 
 TEST_F(Soldiers, AChargeThrowsMenDownUntilItsImpactIsSpent) {
