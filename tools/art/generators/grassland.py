@@ -27,7 +27,10 @@ CLIMATE = materials.Climate(
 def generate(_: Path) -> Iterator[tuple[str, str]]:
     yield from common_tiles("grassland", CLIMATE)
     yield from tile_set("grassland/wall", materials.cliff, SHADED, sway=0.2, overhang=28)
-    yield from tile_set("grassland/wall_fill", materials.plateau, sway=0.2)
+    # Its boulders are lit by the sun, so the fill is not turned either.
+    yield from tile_set(
+        "grassland/wall_fill", materials.plateau, SHADED | {15: 4}, sway=0.2, overhang=20
+    )
     crowns = (nature.OAK, nature.PINE, nature.OAK, nature.OLIVE)
     petals = ("#FFF6DC", "#F4D65A", "#C9502E", "#B49AD0")
     yield from scatter.sprites("grassland", crowns, petals, CLIMATE)

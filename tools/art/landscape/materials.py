@@ -258,21 +258,17 @@ def cliff(tile: Tile) -> str:
 
 
 def plateau(tile: Tile) -> str:
-    """The bare top of a cliff, paler and stonier than any ground that can be walked on."""
+    """The top of a cliff: boulders heaped on boulders, which no one could walk over."""
+    rng = tile.rng
     body = path(tile.edge(0.77, 0.03), "#4A3E30", opacity=0.35)
-    body += path(tile.edge(0.79, 0.04), "#D6CAA6", "#4A3E30", 1.4)
-    body += path(tile.edge(0.86, 0.04, 1), "#BDB684")
-    for cut in (0.05, 0.35):
-        body += path(tile.patches(31, cut, 0.84), "#9FA25E", opacity=0.2)
-        body += path(tile.patches(31, cut, 0.84, -1), "#DCD0AE", opacity=0.22)
-    cracks = ""
-    for spot in tile.spots(5, 0.92, margin=26):
-        angle, crack = tile.rng.uniform(0, 6.3), [spot]
-        for _ in range(3):
-            crack.append(polar(*crack[-1], angle + tile.rng.uniform(-0.9, 0.9), 8))
-        cracks += f"M{points(crack)}"
-    body += line(cracks, "#6E6250", 0.9, opacity=0.7) + grain(tile.edge(0.8), tile.seed, 0.2)
-    return body + _pebbles(tile, 14, 0.88, palette.ROCK)
+    # No stroke: the tile is drawn beyond its square, where its neighbours lie.
+    body += path(tile.edge(0.79, 0.04), "#5E5548")
+    body += path(tile.patches(31, 0.2, 0.84), "#6E7440", opacity=0.3)
+    heap = "".join(
+        nature.rock(rng, x, y, rng.uniform(10, 16), rng.uniform(-0.2, 0), 0.35)
+        for x, y in tile.spread(17, 0.82)
+    )
+    return body + shadowed(heap, 3, 1.4, 0.55)
 
 
 def undergrowth(tile: Tile) -> str:
