@@ -2,6 +2,7 @@
 #include "battle/skills/arrows_valley.h"
 #include "battle/squad/squad.h"
 #include "battle/unit/unit.h"
+#include "content/tutorial/training_levels.h"
 #include "data/progress/player_progress.h"
 #include "data/text/localization.h"
 #include "engine/physics/collider.h"
@@ -10,6 +11,7 @@
 #include "engine/render/window.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "level/flow/game_manager.h"
 #include "level/tutorial/hint_pointer.h"
@@ -54,6 +56,31 @@ void First(Orders &orders, std::string_view key, std::function<void()> action) {
             action();
         rule();
     };
+}
+
+TEST(Training, EveryPictureOnTheCardsExists) {
+    WholeGame game;
+    game.BootToMainMenu();
+    int pictured = 0;
+    for (const SceneDefinition &scene :
+         {TrainingYardScene(), TrainingFieldScene(), TrainingLandScene()}) {
+        // Asleep, as a scene is until it is shown.
+        Node &root = Node::Create(scene.name);
+        root.SetActive(false);
+        scene.build(root);
+        const auto &panel = *root.GetInChildren<TutorialPanel>(Node::Search::All);
+        for (const TutorialPanel::TriggerTip &step : panel.triggerTips) {
+            if (!step.tip || !step.tip->animatedImageOriginal)
+                continue;
+            SCOPED_TRACE(step.tip->tipText);
+            ++pictured;
+            Node &pictures = step.tip->animatedImageOriginal.Instantiate(&root);
+            for (const Image *image : pictures.GetAllInChildren<Image>(Node::Search::All))
+                EXPECT_TRUE(image->GetSprite()) << "a blank " << image->GetNode().Name();
+        }
+        root.DestroyImmediate();
+    }
+    EXPECT_GT(pictured, 60);
 }
 
 TEST(Training, AFirstStartTakesTheOfferAndFollowsEveryCardToTheMainMenu) {

@@ -1,5 +1,8 @@
 #include "content/common/tip_widgets.h"
+#include "content/kit/theme.h"
+#include "content/menus/menu_parts.h"
 #include "engine/render/window.h"
+#include "engine/ui/image.h"
 #include "support/game_stage.h"
 #include "support/ui_driver.h"
 #include "ui/dialogs/game_tips_panel.h"
@@ -77,6 +80,44 @@ TEST_F(TipsTest, ACardPutsItsPicturesAboveOrBesideItsText) {
     EXPECT_NEAR(HeadingOf(offsetOfText(SOTip::Directions::VERTICAL)), 180, 0.1);
     EXPECT_EQ(card.tipsImagePlace->GetNode().ChildCount(), 1);
     EXPECT_EQ(card.tipsText->Text(), "Yes");
+}
+
+TEST_F(TipsTest, ACardPaintsAPictogramBlackAndLeavesWhatIsPaintedInItsOwnColours) {
+    struct Case {
+        const char *picture;
+        const char *disc;
+        std::optional<Color> figure;
+    };
+    for (const Case &c : {Case{"icons/flag", "skin/medallion_empty", kit::INK},
+                          Case{"items/consumable_pilums", "skin/medallion_empty", Colors::WHITE},
+                          Case{"skills/charge", "skills/charge", std::nullopt},
+                          Case{"skin/medallion_hoplite", "skin/medallion_hoplite", std::nullopt}}) {
+        SCOPED_TRACE(c.picture);
+        Node &card = Medallions({c.picture}).Instantiate(&test::GameStage::Screen());
+        const Node &disc = *card.FindChild("Disc");
+        EXPECT_EQ(disc.Require<Image>().GetSprite().Key(), c.disc);
+        const Node *figure = disc.FindChild("Figure");
+        ASSERT_EQ(figure != nullptr, c.figure.has_value());
+        if (figure) {
+            EXPECT_EQ(figure->Require<Image>().GetSprite().Key(), c.picture);
+            EXPECT_EQ(figure->Require<Image>().GetColor(), *c.figure);
+        }
+    }
+}
+
+TEST_F(TipsTest, EveryLoadingTipShowsPicturesThatExistOnTheCardsMedallions) {
+    const GameTipsPanel &line =
+        *AddRandomTip(test::GameStage::Screen()).GetInChildren<GameTipsPanel>(Node::Search::All);
+    ASSERT_FALSE(line.tips.empty());
+    for (const SOTip &tip : line.tips) {
+        SCOPED_TRACE(tip.tipText);
+        ASSERT_TRUE(tip.animatedImageOriginal);
+        Node &pictures = tip.animatedImageOriginal.Instantiate(&test::GameStage::Screen());
+        const std::vector<Image *> images = pictures.GetAllInChildren<Image>(Node::Search::All);
+        EXPECT_GE(images.size(), tip.images.size());
+        for (const Image *image : images)
+            EXPECT_TRUE(image->GetSprite()) << image->GetNode().Name();
+    }
 }
 
 } // namespace

@@ -46,7 +46,48 @@ void AddCost(Node &panel, TipsPanel &tips) {
         tips.currency.push_back(Sprite::Find(key));
 }
 
+/// Pictures that are painted already, and would only be dulled by a disc of their own.
+bool IsPaintedDisc(std::string_view key) {
+    return key.starts_with("skills/") || key.starts_with("skin/medallion_");
+}
+
 } // namespace
+
+Template Medallions(const std::vector<std::string_view> &pictures, float disc) {
+    std::vector<std::string> keys(pictures.begin(), pictures.end());
+    return {"CardPicture", [keys, disc](Node &node) {
+                const float size = disc > 0 ? disc : keys.size() > 1 ? 170.0F : 210.0F;
+                const float spacing = size * 0.08F;
+                const float count = static_cast<float>(keys.size());
+                const float width = size * count + spacing * (count - 1);
+                node.Add<LayoutElement>(ElementRules{.minWidth = width,
+                                                     .minHeight = size,
+                                                     .preferredWidth = width,
+                                                     .preferredHeight = size});
+                AsRow(node, spacing, {}, Align::Center);
+                for (const std::string &key : keys) {
+                    if (IsPaintedDisc(key)) {
+                        AddIcon(node, "Disc", key, size);
+                        continue;
+                    }
+                    Image &ground = AddIcon(node, "Disc", "skin/medallion_empty", size);
+                    if (key.starts_with("items/"))
+                        AddIcon(ground, "Figure", key, size * 0.62F);
+                    else
+                        AddIcon(ground, "Figure", key, size * 0.5F, INK);
+                }
+            }};
+}
+
+SOTip Card(std::string textKey, const std::vector<std::string_view> &pictures,
+           SOTip::Directions direction) {
+    SOTip tip;
+    tip.tipText = std::move(textKey);
+    tip.direction = direction;
+    if (!pictures.empty())
+        tip.animatedImageOriginal = Medallions(pictures);
+    return tip;
+}
 
 void AddTipsPanel(Node &parent) {
     Node &panel = AddPanel(parent, "TipsPanel", {390, 0}, PanelLook::Parchment);

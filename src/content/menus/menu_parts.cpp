@@ -44,7 +44,16 @@ Node &AddPainting(Widget parent, std::string_view sprite) {
 
 Node &AddRandomTip(Widget parent) {
     Node &box = AddBox(parent, "RandomTip");
-    AddGameTipsPanel(box, Body().Sized(23)).tips = LoadTuning<std::vector<SOTip>>("tips");
+    auto tips = LoadTuning<std::vector<SOTip>>("tips");
+    for (SOTip &tip : tips) {
+        std::vector<std::string_view> keys;
+        for (const Sprite picture : tip.images)
+            keys.push_back(picture.Key());
+        // As on the training's cards, though smaller: a tip is a line at the foot of the screen.
+        constexpr float DISC = 80;
+        tip.animatedImageOriginal = Medallions(keys, DISC);
+    }
+    AddGameTipsPanel(box, Body().Sized(23)).tips = std::move(tips);
     return box;
 }
 

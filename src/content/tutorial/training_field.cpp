@@ -82,7 +82,8 @@ void BuildTrainingField(Node &root) {
     Node &atCharge = AddPointer(level, charge, Align::Top);
 
     // Marking and beating an enemy
-    Step welcome = level.AddStep().AtStart().Show("tutorial_tip_lvl2_welcome", {"icons/squad"});
+    Step welcome =
+        level.AddStep().AtStart().Show("tutorial_tip_lvl2_welcome", {"skin/medallion_hoplite"});
     Step toFirst = level.AddStep()
                        .After(welcome)
                        .Show("tutorial_tip_lvl2_go_to_point_1", {"markers/order_target"})
@@ -170,7 +171,7 @@ void BuildTrainingField(Node &root) {
         level.AddStep()
             .On(AddRoundArea(level, "AtSecondMark", secondMark.Position(), 8), TriggerType::STAY)
             .Requires(toSecond)
-            .Show("tutorial_tip_lvl2_enemy_pilums", {"skills/arrowWalley"})
+            .Show("tutorial_tip_lvl2_enemy_pilums", {"items/consumable_pilums"})
             .Review()
             .Deactivate(atSecondMark);
     Step closeIn =
@@ -214,7 +215,7 @@ void BuildTrainingField(Node &root) {
                      .Review();
     Step supplies = level.AddStep()
                         .After(flank)
-                        .Show("tutorial_tip_lvl2_consumables", {"icons/slot_consumable"})
+                        .Show("tutorial_tip_lvl2_consumables", {"items/consumable_pilums"})
                         .Review()
                         .Activate(pilums)
                         .Activate(atPilums);
@@ -224,7 +225,7 @@ void BuildTrainingField(Node &root) {
                         .Review();
     Step shoot = level.AddStep()
                      .After(throwing)
-                     .Show("tutorial_tip_lvl2_shoot_pikes", {"icons/slot_consumable"})
+                     .Show("tutorial_tip_lvl2_shoot_pikes", {"items/consumable_pilums"})
                      .Order();
     // Thrown, used up, or no pikemen left to throw at.
     GOTriggerEvent &thrown = AddEverywhere(level, "Thrown");
@@ -240,20 +241,20 @@ void BuildTrainingField(Node &root) {
                         .Activate(atCharge);
     Step chargePikes = level.AddStep()
                            .After(charging)
-                           .Show("tutorial_tip_lvl2_charge_pikes", {"icons/charging"})
+                           .Show("tutorial_tip_lvl2_charge_pikes", {"skills/charge"})
                            .Order();
 
     // Recruits, and out
     Step strayMen = level.AddStep();
     OnceBeaten(level, strayMen, chargePikes, {&pikemen})
-        .Show("tutorial_tip_lvl2_squadless_unit", {"icons/squad"})
+        .Show("tutorial_tip_lvl2_squadless_unit", {"skin/medallion_hoplite"})
         .Review()
         .Deactivate(atCharge)
         .Deactivate(atPikemen)
         .Activate(atStrays);
     Step takeUnits = level.AddStep()
                          .After(strayMen)
-                         .Show("tutorial_tip_lvl2_take_units", {"icons/squad"})
+                         .Show("tutorial_tip_lvl2_take_units", {"skin/medallion_hoplite"})
                          .Order();
     GOTriggerEvent &joined = AddEverywhere(level, "Joined");
     AddCondition<ConditionStraysGone>(joined).strays = &strays;

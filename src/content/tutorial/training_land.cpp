@@ -119,7 +119,7 @@ void BuildTrainingLand(Node &root) {
     Step recruit = level.AddStep()
                        .On(beaten(enemy, "EnemyBeaten"), TriggerType::STAY)
                        .Requires(fight)
-                       .Show("tutorial_tip_lvl3_take_units", {"icons/squad"})
+                       .Show("tutorial_tip_lvl3_take_units", {"skin/medallion_hoplite"})
                        .Order()
                        .Deactivate(atEnemy)
                        .Activate(atStrays);

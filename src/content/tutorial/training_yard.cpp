@@ -59,8 +59,8 @@ void BuildTrainingYard(Node &root) {
     for (const Ref<Node> &action : hud.actions)
         action->SetActive(false);
 
-    Step welcome =
-        level.AddStep().AtStart().Show("tutorial_tip_lvl1_tutorial_welcome", {"icons/squad"});
+    Step welcome = level.AddStep().AtStart().Show("tutorial_tip_lvl1_tutorial_welcome",
+                                                  {"skin/medallion_hoplite"});
     Step basic = level.AddStep()
                      .After(welcome)
                      .Show("tutorial_tip_lvl1_basic", {"markers/order_target"})

@@ -157,32 +157,6 @@ Step Step::Append(TutorialPanel &panel, GOTriggerEvent *start) {
     return {panel, start, static_cast<int>(panel.triggerTips.size()) - 1};
 }
 
-SOTip Card(std::string textKey, const std::vector<std::string_view> &pictures,
-           SOTip::Directions direction) {
-    SOTip tip;
-    tip.tipText = std::move(textKey);
-    tip.direction = direction;
-    if (pictures.empty())
-        return tip;
-    // Black figures on a terracotta disc, as on a painted cup.
-    std::vector<std::string> keys(pictures.begin(), pictures.end());
-    tip.animatedImageOriginal = Template("CardPicture", [keys](Node &node) {
-        const float DISC = keys.size() > 1 ? 170.0F : 210.0F;
-        const float width =
-            DISC * static_cast<float>(keys.size()) + 16 * static_cast<float>(keys.size() - 1);
-        node.Add<LayoutElement>(ElementRules{.minWidth = width,
-                                             .minHeight = DISC,
-                                             .preferredWidth = width,
-                                             .preferredHeight = DISC});
-        AsRow(node, 16, {}, Align::Center);
-        for (const std::string &key : keys) {
-            Image &disc = AddIcon(node, "Disc", "skin/medallion_empty", DISC);
-            AddIcon(disc, "Figure", key, DISC * 0.5F, INK);
-        }
-    });
-    return tip;
-}
-
 TriggerTip &Step::Get() const { return _panel->triggerTips.at(static_cast<std::size_t>(_index)); }
 
 Step &Step::Show(SOTip card) {

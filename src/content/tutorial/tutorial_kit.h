@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/items/tip.h"
+#include "content/common/tip_widgets.h"
 #include "content/kit/kit.h"
 #include "content/level/level_scene.h"
 #include "engine/ui/geometry.h"
@@ -44,10 +45,6 @@ TrainingLevel BuildTrainingLevel(Node &root, SceneIndex scene);
 
 /// The card, the review button and the current order over the whole of `parent`, a screen.
 TutorialPanel &AddTutorialPanel(Node &parent);
-
-/// A card's text key, and its pictures by sprite key, beside the text or above it.
-SOTip Card(std::string textKey, const std::vector<std::string_view> &pictures = {},
-           SOTip::Directions direction = SOTip::Directions::HORISONTAL);
 
 /// One step of the script, by its index. Each setter returns the step.
 class Step {
