@@ -259,16 +259,14 @@ def cliff(tile: Tile) -> str:
 
 def plateau(tile: Tile) -> str:
     """The top of a cliff: boulders heaped on boulders, which no one could walk over."""
+    # Nothing flat: the boulders hang over the tile's square onto its neighbours, and a flat wash
+    # drawn after them would cut them off along the square. What shows between them is the ground.
     rng = tile.rng
-    body = path(tile.edge(0.77, 0.03), "#4A3E30", opacity=0.35)
-    # No stroke: the tile is drawn beyond its square, where its neighbours lie.
-    body += path(tile.edge(0.79, 0.04), "#5E5548")
-    body += path(tile.patches(31, 0.2, 0.84), "#6E7440", opacity=0.3)
     heap = "".join(
         nature.rock(rng, x, y, rng.uniform(10, 16), rng.uniform(-0.2, 0), 0.35)
         for x, y in tile.spread(17, 0.82)
     )
-    return body + shadowed(heap, 3, 1.4, 0.55)
+    return shadowed(heap, 3, 1.6, 0.6)
 
 
 def undergrowth(tile: Tile) -> str:
