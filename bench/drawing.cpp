@@ -58,15 +58,20 @@ Node &AddSoldier(int index) {
                         Vec2{static_cast<float>(index % 20 - 10), static_cast<float>(rank)});
     soldier.Add<SortingGroup>();
     for (const std::string piece :
-         {"shadow", "ring", "outline", "legs/rnk_fight", "arms_with_spear/rnk_fight",
+         {"shadow", "ring", "legs/rnk_fight", "arms_with_spear/rnk_fight",
           "equipment_body_linotorax/rnk_fight", "equipment_weapon_doru/rnk_fight",
           "equipment_helmet_chalcidian/rnk_fight", "equipment_shield_hoplon/rnk_fight"})
         soldier.AddChild(piece).Add<SpriteRenderer>(Sprite::Find("soldier/" + piece));
+    // The outline's rims, under the whole man: those of his arms, body, helmet and shield.
+    for (const std::string rim : {"arms_with_spear", "equipment_body_linotorax",
+                                  "equipment_helmet_chalcidian", "equipment_shield_hoplon"})
+        soldier.AddChild("Rim").Add<SpriteRenderer>(
+            Sprite::Find("soldier/" + rim + "/rnk_fight_outline"), SortingLayer::Unit, -2);
     return soldier;
 }
 
-/// The renderer without the game: 120 turning soldiers of nine layers and a hole in the canopy, in
-/// a level of N by N blocks.
+/// The renderer without the game: 120 turning soldiers of twelve pictures and a hole in the canopy,
+/// in a level of N by N blocks.
 void Drawing(benchmark::State &state) {
     test::TestApp app({.display = DisplayMode::Offscreen});
     for (int row = 0; row < state.range(0); ++row)
