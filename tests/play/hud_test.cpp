@@ -1,5 +1,6 @@
 #include "battle/orders/squad_mask.h"
 #include "battle/squad/squad.h"
+#include "battle/squad/unit_position.h"
 #include "battle/stats/terrain_modifier.h"
 #include "battle/unit/unit.h"
 #include "content/battle/battle_content.h"
@@ -7,14 +8,17 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/world_text.h"
 #include "level/flow/game_manager.h"
 #include "level/ground/ground.h"
 #include "support/commander.h"
 #include "support/level_driver.h"
 #include "ui/dialogs/dialog_box.h"
+#include "ui/effects/pop_up_text_controller.h"
 #include "ui/hud/formation_button.h"
 #include "ui/hud/skill_button.h"
 #include "ui/hud/squad_cerrent_prop.h"
@@ -22,6 +26,7 @@
 #include "ui/hud/squad_plate_placer.h"
 #include "ui/hud/squad_views.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace lochos {
@@ -419,6 +424,143 @@ TEST(HudTest, NoPlateCoversAnotherOrTheFrontOfItsOwnSquad) {
             enemy.GetNode().DestroyImmediate();
             field.Frames(1);
         }
+    }
+}
+
+/// The rectangle of a standing man's figure: his shield, helmet, body and arms. His spear and his
+/// legs reach out of it.
+std::optional<Rect> FigureOf(const Unit &unit) {
+    std::optional<Rect> figure;
+    for (const Node *layer : {unit.Shield(), unit.Helmet(), unit.Body(), unit.Arms()}) {
+        const auto *sprite = layer ? layer->Get<SpriteRenderer>() : nullptr;
+        if (!sprite || !sprite->GetSprite() || !layer->IsActiveInHierarchy())
+            continue;
+        const Rect bounds = sprite->WorldBounds();
+        figure = figure ? Rect{{std::min(figure->min.x, bounds.min.x),
+                                std::min(figure->min.y, bounds.min.y)},
+                               {std::max(figure->max.x, bounds.max.x),
+                                std::max(figure->max.y, bounds.max.y)}}
+                        : bounds;
+    }
+    return figure;
+}
+
+/// Its plate's rectangle, while the player sees it.
+std::optional<Rect> ShownPlateOf(const Squad &squad) {
+    const Node &plate = *squad.GetNode().FindDescendant("Plate");
+    const auto *group = plate.Get<CanvasGroup>();
+    if (!PanelOf(squad).IsVisible() || (group && group->alpha == 0))
+        return {};
+    return plate.Require<UiRect>().WorldRect();
+}
+
+/// The floating texts that are up.
+std::vector<std::pair<std::string, Rect>> FloatingTexts() {
+    std::vector<std::pair<std::string, Rect>> texts;
+    for (const WorldText *text :
+         PopUpTextController::Instance()->GetNode().GetAllInChildren<WorldText>())
+        if (text->Enabled() && !text->Text().empty())
+            texts.emplace_back(text->Text(), text->WorldRect());
+    return texts;
+}
+
+/// Apart by at least this share of the lower one's height, across and up.
+bool Apart(const Rect &one, const Rect &other, float share) {
+    const float gap = std::min(one.Size().y, other.Size().y) * share;
+    return one.max.x + gap <= other.min.x || other.max.x + gap <= one.min.x ||
+           one.max.y + gap <= other.min.y || other.max.y + gap <= one.min.y;
+}
+
+// Our squad charges into one enemy squad, and then into two, on open ground with room all round,
+// and uses a skill among them. In every frame of the melee no plate lies on any man of any squad,
+// no floating text on a plate or on another text, beside or above it; and a plate stays where it
+// is while it is clear. In the level the enemy's plate lay over our ranks, and two numbers side by
+// side read as one, "1919".
+TEST(HudTest, InAMeleeThePlatesKeepOffTheMenAndTheTextsOffThePlatesAndEachOther) {
+    // Our heading, and where the enemies stand as our squad sees it.
+    const std::vector<std::pair<float, std::vector<Vec2>>> melees{
+        {0, {{0, 9}}},         {180, {{0, 9}}},          {90, {{0, 9}}},
+        {0, {{0, 9}, {9, 4}}}, {180, {{0, 9}, {-9, 4}}}, {270, {{0, 9}, {8, -2}}}};
+    for (const auto &[heading, enemyAt] : melees) {
+        const std::string melee = fmt::format("facing {}, {} enemies", heading, enemyAt.size());
+        Field field({.skills = {"rally_ranks"}});
+        Player().PositionsTransform().SetRotation(heading);
+        Player().ResetUnitPositions();
+        field.Seconds(1);
+        const Vec2 home = Player().CenterSquad();
+        std::vector<Ref<Squad>> squads{&Player()};
+        for (const Vec2 seen : enemyAt) {
+            const Vec2 offset = seen.Rotated(heading);
+            const float towardsUs =
+                std::atan2(offset.x, -offset.y) * 180 / std::numbers::pi_v<float>;
+            squads.emplace_back(
+                &PlaceSquad(BattleTemplates::ENEMY_SQUAD, nullptr, home + offset, towardsUs)
+                     .Require<Squad>());
+        }
+        field.Frames(2);
+        field.commander.OrderTo(test::Commander::NearestManOf(*squads[1]));
+
+        // For each plate, how often it turned back or leapt, where it stood beside its squad, and
+        // the way it last moved.
+        std::vector<int> turns(squads.size());
+        std::vector<std::optional<Vec2>> last(squads.size());
+        std::vector<Vec2> way(squads.size());
+        int fighting = 0;
+        int numbers = 0;
+        bool named = false;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            if (frame == 3 * 60) {
+                EXPECT_TRUE(field.commander.Use("FirstSkill", {})) << melee;
+            }
+            field.Frames(1);
+            const std::string when = fmt::format("{}, frame {}", melee, frame);
+            std::vector<Rect> men;
+            for (const Ref<Squad> &squad : squads)
+                if (squad)
+                    for (const Ref<UnitPosition> &slot : squad->UnitPositions())
+                        if (const Unit *unit = slot->GetUnit(); unit && !unit->Fallen())
+                            if (const auto figure = FigureOf(*unit))
+                                men.push_back(*figure);
+            std::vector<Rect> plates;
+            for (std::size_t i = 0; i < squads.size(); ++i) {
+                const auto plate = squads[i] ? ShownPlateOf(*squads[i]) : std::nullopt;
+                if (!plate) {
+                    last[i].reset();
+                    continue;
+                }
+                plates.push_back(*plate);
+                for (const Rect &man : men)
+                    EXPECT_FALSE(plate->Overlaps(man)) << when << ", plate " << i;
+                // Beside its squad, it moves only when it must, and then does not go to and fro.
+                const Vec2 offset = plate->Center() - PanelOf(*squads[i]).GetNode().Position();
+                const Vec2 moved = last[i] ? offset - *last[i] : Vec2{};
+                if (moved.Length() > 0.01F) {
+                    if (moved.Length() > 1 || Dot(moved, way[i]) < 0)
+                        ++turns[i];
+                    way[i] = moved;
+                }
+                last[i] = offset;
+            }
+            const auto shown = FloatingTexts();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const auto &[text, rect] = shown[i];
+                const bool number = std::isdigit(static_cast<unsigned char>(text.front())) != 0;
+                numbers += number ? 1 : 0;
+                named = named || !number;
+                for (const Rect &plate : plates)
+                    EXPECT_FALSE(rect.Overlaps(plate)) << when << ": " << text << " on a plate";
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_TRUE(Apart(rect, shown[j].second, 0.1F))
+                        << when << ": " << text << " and " << shown[j].first;
+            }
+            fighting += Player().InFight() ? 1 : 0;
+        }
+        // Two seconds of fighting at least, with damage shown, and the skill's name.
+        EXPECT_GT(fighting, 120) << melee;
+        EXPECT_GT(numbers, 0) << melee;
+        EXPECT_TRUE(named) << melee;
+        for (std::size_t i = 0; i < squads.size(); ++i)
+            EXPECT_LE(turns[i], 6) << melee << ", plate " << i;
     }
 }
 

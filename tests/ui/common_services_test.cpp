@@ -175,6 +175,59 @@ TEST_F(CommonServicesTest, FloatingTextsThatRiseAtOnceOverOnePlaceStandApart) {
     }
 }
 
+/// The rectangles of the floating texts that are seen.
+std::vector<Rect> ShownTexts() {
+    std::vector<Rect> all;
+    for (const WorldText *label :
+         PopUpTextController::Instance()->GetNode().GetAllInChildren<WorldText>())
+        if (label->Enabled() && label->GetColor().a > 0)
+            all.push_back(label->WorldRect());
+    return all;
+}
+
+// Two numbers side by side once read as one, "1919".
+TEST_F(CommonServicesTest, FloatingTextsSideBySideKeepAGap) {
+    Time::SetScale(1);
+    PopUpTextController &texts = *PopUpTextController::Instance();
+    texts.AddTextLabel("19", {0, 0});
+    app.Frames();
+    const Rect first = ShownTexts().at(0);
+    texts.AddTextLabel("19", {first.max.x + first.Size().x / 2, 0});
+    app.Frames();
+    ASSERT_EQ(ShownTexts().size(), 2);
+    const Rect one = ShownTexts()[0];
+    const Rect other = ShownTexts()[1];
+    const float gap = first.Size().y * 0.1F;
+    EXPECT_TRUE(one.max.x + gap <= other.min.x || other.max.x + gap <= one.min.x ||
+                one.max.y + gap <= other.min.y || other.max.y + gap <= one.min.y);
+}
+
+/// Stands over the field where a test puts it.
+struct Board final : TextsKeepOff {
+    Board() { StartKeepingTextsOff(); }
+    ~Board() override { StopKeepingTextsOff(); }
+    std::optional<Rect> Covers() const override { return rect; }
+    std::optional<Rect> rect;
+};
+
+// A number rose into a plate, and a plate came down over a number.
+TEST_F(CommonServicesTest, FloatingTextsKeepClearOfWhatKeepsThemOff) {
+    Time::SetScale(1);
+    PopUpTextController &texts = *PopUpTextController::Instance();
+    Board board;
+    board.rect = Rect{{-10, 1}, {10, 4}};
+    texts.AddTextLabel("7", {0, 0});
+    app.Seconds(0.8F);
+    ASSERT_EQ(ShownTexts().size(), 1);
+    EXPECT_FALSE(ShownTexts()[0].Overlaps(*board.rect)) << "risen into it";
+    EXPECT_GT(ShownTexts()[0].max.y, 0.5F) << "it still rises to it";
+
+    board.rect = Rect{{-10, -1}, {10, 4}};
+    texts.KeepClear();
+    ASSERT_EQ(ShownTexts().size(), 1);
+    EXPECT_FALSE(ShownTexts()[0].Overlaps(*board.rect)) << "left under it";
+}
+
 TEST_F(CommonServicesTest, CanvasUnitsAreTheSameAtAnyScale) {
     Window::Get().Resize(2560, 1440);
     app.Frames();

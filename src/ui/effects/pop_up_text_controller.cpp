@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/world_text.h"
+#include <array>
+#include <fmt/core.h>
 
 namespace lochos {
 namespace {
@@ -10,8 +12,28 @@ namespace {
 constexpr std::size_t POOL_SIZE = 30;
 /// The camera's size for each unit of font size.
 constexpr float ZOOM_PER_FONT_SIZE = 1.7F;
-/// Between two texts that rise side by side, in heights of a text.
-constexpr float GAP_IN_HEIGHTS = 0.05F;
+/// Between two texts, beside or above each other, in heights of the smaller one: "19" beside
+/// "19" must not read as "1919".
+constexpr float GAP_IN_HEIGHTS = 0.15F;
+/// Between a text and what keeps texts off, in heights of the text.
+constexpr float KEEP_OFF_IN_HEIGHTS = 0.1F;
+
+/// A text that is moved out of the way keeps clear by this share of its gap more, so that it is
+/// not found in the way again by a rounding.
+constexpr float CLEAR_BY = 1.01F;
+
+/// The four moves that take the rectangle out of the other one and the gap around it: up, down,
+/// right and left.
+std::array<Vec2, 4> WaysOutOf(const Rect &own, const Rect &other, float gap) {
+    gap *= CLEAR_BY;
+    return {Vec2{0, other.max.y + gap - own.min.y}, Vec2{0, other.min.y - gap - own.max.y},
+            Vec2{other.max.x + gap - own.min.x, 0}, Vec2{other.min.x - gap - own.max.x, 0}};
+}
+
+bool Near(const Rect &own, const Rect &other, float gap) {
+    return own.min.x < other.max.x + gap && other.min.x < own.max.x + gap &&
+           own.min.y < other.max.y + gap && other.min.y < own.max.y + gap;
+}
 
 /// The player chooses the colours, and a deep blue is lost in a dark outline.
 Color OutlineFor(Color text) {
@@ -61,25 +83,128 @@ void PopUpTextController::AddTextLabel(std::string_view text, Vec2 worldPosition
     StandApart(textes.back());
 }
 
+Rect PopUpTextController::RectAt(const Item &item, Vec2 position) {
+    const Rect rect = item.textUI->WorldRect();
+    const Vec2 shift = position - item.textUI->GetNode().Position();
+    return {rect.min + shift, rect.max + shift};
+}
+
+template <class Visit>
+bool PopUpTextController::ForEachInTheWay(const Item &item, Vec2 position, bool all,
+                                          Visit visit) const {
+    const Rect own = RectAt(item, position);
+    const float height = own.Size().y;
+    bool any = false;
+    for (const TextsKeepOff *keeper : TextsKeepOff::All()) {
+        const std::optional<Rect> covers = keeper->Covers();
+        const float gap = height * KEEP_OFF_IN_HEIGHTS;
+        if (covers && Near(own, *covers, gap)) {
+            any = true;
+            if (!visit(Obstacle{*covers, gap, false}))
+                return true;
+        }
+    }
+    for (const Item &other : textes) {
+        if (&other == &item) {
+            if (all)
+                continue;
+            break;
+        }
+        if (other.properties.hidden)
+            continue;
+        const Rect rect = other.textUI->WorldRect();
+        const float gap = std::min(height, rect.Size().y) * GAP_IN_HEIGHTS;
+        if (Near(own, rect, gap)) {
+            any = true;
+            if (!visit(Obstacle{rect, gap, true}))
+                return true;
+        }
+    }
+    return any;
+}
+
+std::optional<PopUpTextController::Obstacle>
+PopUpTextController::InTheWay(const Item &item, Vec2 position, bool all) const {
+    std::optional<Obstacle> first;
+    ForEachInTheWay(item, position, all, [&first](const Obstacle &obstacle) {
+        first = obstacle;
+        return false;
+    });
+    return first;
+}
+
+std::optional<Vec2> PopUpTextController::ClearNear(const Item &item, Vec2 position,
+                                                   bool all) const {
+    std::optional<Vec2> best;
+    TryWaysOut(item, position, position, all, 2, best);
+    return best;
+}
+
+void PopUpTextController::TryWaysOut(const Item &item, Vec2 start, Vec2 position, bool all,
+                                     int moves, std::optional<Vec2> &best) const {
+    // Out of the way of each thing in it, one way or another; failing that, out of the way of
+    // what is in the way there too.
+    const Rect own = RectAt(item, start);
+    ForEachInTheWay(item, start, all, [&](const Obstacle &obstacle) {
+        const std::array<Vec2, 4> ways = WaysOutOf(own, obstacle.rect, obstacle.gap);
+        for (const Vec2 way : ways) {
+            const Vec2 place = start + way;
+            if (best && DistanceSquared(place, position) >= DistanceSquared(*best, position))
+                continue;
+            if (!InTheWay(item, place, all))
+                best = place;
+            else if (moves > 1)
+                TryWaysOut(item, place, position, all, moves - 1, best);
+        }
+        return true;
+    });
+}
+
 void PopUpTextController::StandApart(Item &item) const {
-    // Each step only rises, past one text at a time, so that it ends above them all.
+    // Each step only rises past one text at a time, so that it ends above them all.
     for (std::size_t step = 0; step < textes.size(); ++step) {
-        const Rect own = item.textUI->WorldRect();
-        const float gap = own.Size().y * GAP_IN_HEIGHTS;
-        const Rect room{own.min - Vec2{0, gap / 2}, own.max + Vec2{0, gap / 2}};
-        const auto in = std::ranges::find_if(textes, [&](const Item &other) {
-            return &other != &item && other.textUI->WorldRect().Overlaps(room);
-        });
-        if (in == textes.end())
-            return;
-        item.properties.Position.y += in->textUI->WorldRect().max.y + gap - own.min.y;
+        const std::optional<Obstacle> in = InTheWay(item, item.properties.Position, true);
+        if (!in || !in->text)
+            break;
+        const Rect own = RectAt(item, item.properties.Position);
+        item.properties.Position.y += in->rect.max.y + in->gap - own.min.y;
         item.Show();
     }
+    Settle(item, item.properties.Position, true);
+}
+
+void PopUpTextController::Settle(Item &item, Vec2 from, bool all) const {
+    PopUpTextProperties &properties = item.properties;
+    const Vec2 moved = properties.Position;
+    const bool hidden = properties.hidden;
+    // A move that would bring it too near something stops short.
+    if (properties.Position != from && InTheWay(item, properties.Position, all) &&
+        !InTheWay(item, from, all))
+        properties.Position = from;
+    if (InTheWay(item, properties.Position, all)) {
+        const std::optional<Vec2> clear = ClearNear(item, properties.Position, all);
+        // Hemmed in on every side, it is not shown rather than shown over something.
+        properties.hidden = !clear;
+        if (clear)
+            properties.Position = *clear;
+    } else {
+        properties.hidden = false;
+    }
+    if (properties.Position != moved || properties.hidden != hidden)
+        item.Show();
+}
+
+void PopUpTextController::KeepClear() {
+    for (Item &item : textes)
+        Settle(item, item.properties.Position, false);
 }
 
 void PopUpTextController::Item::Show() const {
     textUI->GetNode().SetPosition(properties.Position);
-    textUI->SetColor(properties.GetColor());
+    Color color = properties.GetColor();
+    if (properties.hidden)
+        color.a = 0;
+    textUI->SetColor(color);
     if (properties.FontSize)
         textUI->SetFontSize(*properties.FontSize);
     else if (const Camera *camera = Camera::Main())
@@ -96,9 +221,11 @@ void PopUpTextController::OnFrame() {
 
     const float delta = ScaledDeltaTime ? Time::Delta() : Time::RealDelta();
     for (Item &item : textes) {
+        const Vec2 from = item.properties.Position;
         item.properties.RemainingLifetime -= delta;
         item.properties.Position += item.properties.Speed * delta;
         item.Show();
+        Settle(item, from, false);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "ui/hud/squad_plate_placer.h"
 
 #include "battle/squad/squad.h"
+#include "battle/squad/unit_position.h"
+#include "battle/unit/unit.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "level/ground/ground.h"
@@ -34,6 +37,36 @@ constexpr float FRONT_DEPTH = 2.5F;
 /// A plate in the way moves along by this share of its width at a time, as far as so many steps.
 constexpr float SHIFT_STEP = 0.25F;
 constexpr int MAX_SHIFTS = 10;
+/// Failing that, it moves out from its squad by so many world units at a time, as far as so many
+/// steps: over a melee the men stand where the formation does not say.
+constexpr float LIFT_STEP = 0.5F;
+constexpr int MAX_LIFTS = 12;
+/// World units that a plate keeps from the figure of a man.
+constexpr float MAN_MARGIN = 0.15F;
+/// Real seconds for which its own place must stay clear before a plate that stands elsewhere goes
+/// back to it.
+constexpr float GOES_HOME_AFTER = 1.5F;
+
+/// Where a standing man's figure covers the field: his shield, helmet, body and arms. His spear
+/// and his legs reach out of it, and the plate may lie over them.
+std::optional<Rect> FigureOf(const Unit &unit) {
+    std::optional<Rect> figure;
+    for (const Node *layer : {unit.Shield(), unit.Helmet(), unit.Body(), unit.Arms()}) {
+        const auto *sprite = layer ? layer->Get<SpriteRenderer>() : nullptr;
+        if (!sprite || !sprite->GetSprite() || !layer->IsActiveInHierarchy())
+            continue;
+        const Rect bounds = sprite->WorldBounds();
+        if (!figure) {
+            figure = bounds;
+            continue;
+        }
+        figure->min = {std::min(figure->min.x, bounds.min.x),
+                       std::min(figure->min.y, bounds.min.y)};
+        figure->max = {std::max(figure->max.x, bounds.max.x),
+                       std::max(figure->max.y, bounds.max.y)};
+    }
+    return figure;
+}
 
 /// Soldiers in a row, and rows.
 std::pair<int, int> Formation(const Squad &squad) {
@@ -169,7 +202,7 @@ bool SquadPlatePlacer::BelongsBelow(const Squad &squad) const {
             return !_players->_below;
         }
     }
-    return squad.Direction().y > (_below ? GOES_ABOVE : GOES_BELOW);
+    return squad.Direction().y > (_home ? GOES_ABOVE : GOES_BELOW);
 }
 
 bool SquadPlatePlacer::GoesBefore(const SquadPlatePlacer &other) const {
@@ -178,16 +211,68 @@ bool SquadPlatePlacer::GoesBefore(const SquadPlatePlacer &other) const {
     return std::ranges::find(*_all, this) < std::ranges::find(*_all, &other);
 }
 
+const std::vector<Rect> &SquadPlatePlacer::Men() {
+    MenOnField &men = *_men;
+    if (men.frame == Time::FrameCount())
+        return men.figures;
+    men.frame = Time::FrameCount();
+    men.figures.clear();
+    const Vec2 margin{MAN_MARGIN, MAN_MARGIN};
+    for (const SquadPlatePlacer *placer : *_all) {
+        const Squad *squad = placer->panel ? placer->panel->squad.Get() : nullptr;
+        if (!squad)
+            continue;
+        for (const Ref<UnitPosition> &slot : squad->UnitPositions()) {
+            const Unit *unit = slot ? slot->GetUnit() : nullptr;
+            if (!unit || unit->Fallen())
+                continue;
+            if (const std::optional<Rect> figure = FigureOf(*unit))
+                men.figures.push_back({figure->min - margin, figure->max + margin});
+        }
+    }
+    return men.figures;
+}
+
 bool SquadPlatePlacer::IsClear(const Squad &squad, Vec2 place) const {
     const Rect plate = WorldRectAt(place);
     return !CoversFront(squad, plate) &&
-           std::ranges::none_of(*_all, [&](const SquadPlatePlacer *other) {
-               return other != this && other->_target && other->GoesBefore(*this) &&
-                      other->_target->Overlaps(plate);
-           });
+           std::ranges::none_of(*_all,
+                                [&](const SquadPlatePlacer *other) {
+                                    return other != this && other->_target &&
+                                           other->GoesBefore(*this) &&
+                                           other->_target->Overlaps(plate);
+                                }) &&
+           std::ranges::none_of(Men(), [&plate](const Rect &man) { return man.Overlaps(plate); });
 }
 
-Vec2 SquadPlatePlacer::ClearPlace(const Squad &squad, const std::array<Vec2, 2> &sides) {
+Vec2 SquadPlatePlacer::PlaceAt(const std::array<Vec2, 2> &sides, bool below, float lift,
+                               float along) const {
+    const float out = (below ? -1.0F : 1.0F) * lift / GetNode().Scale().y;
+    return KeptOffPanels(KeptInView(sides.at(below ? 1 : 0) + Vec2{along, out}));
+}
+
+Vec2 SquadPlatePlacer::ClearPlace(const Squad &squad, const std::array<Vec2, 2> &sides, bool own) {
+    const Vec2 home = PlaceAt(sides, own, 0, 0);
+    // Where it stands, while that stays clear: it goes home only once home has stayed clear for a
+    // while, so that a melee that sways to and fro does not toss it about.
+    if (_shown) {
+        const bool atHome = _below == own && _lift == 0 && _along == 0;
+        if (!atHome) {
+            _homeClear = IsClear(squad, home) ? _homeClear + Time::RealDelta() : 0;
+            if (_homeClear >= GOES_HOME_AFTER) {
+                _homeClear = 0;
+                _below = own;
+                _lift = 0;
+                _along = 0;
+                return home;
+            }
+        }
+        const Vec2 now = atHome ? home : PlaceAt(sides, _below, _lift, _along);
+        if ((atHome || FitsInView(now)) && IsClear(squad, now))
+            return now;
+    }
+    _homeClear = 0;
+
     const float step = GetRect().Size().x * SHIFT_STEP;
     // Along to either hand by turns, ever farther; but once it has moved one way, it keeps to that
     // way while it can, rather than slide back across what it keeps off.
@@ -204,27 +289,48 @@ Vec2 SquadPlatePlacer::ClearPlace(const Squad &squad, const std::array<Vec2, 2> 
         }
     }
 
-    const bool own = _below;
-    for (const float along : alongs) {
-        for (const bool below : {own, !own}) {
-            const Vec2 side = sides.at(below ? 1 : 0);
-            if (below != own && !FitsInView(side))
-                continue;
-            const Vec2 place = KeptOffPanels(KeptInView(side + Vec2{along, 0}));
-            if (IsClear(squad, place)) {
-                _below = below;
-                _along = along;
-                return place;
+    for (int lifts = 0; lifts <= MAX_LIFTS; ++lifts) {
+        const float lift = static_cast<float>(lifts) * LIFT_STEP;
+        for (const float along : alongs) {
+            for (const bool below : {own, !own}) {
+                const Vec2 place = PlaceAt(sides, below, lift, along);
+                if ((below != own || lifts > 0) && !FitsInView(place))
+                    continue;
+                if (IsClear(squad, place)) {
+                    _below = below;
+                    _lift = lift;
+                    _along = along;
+                    return place;
+                }
             }
         }
     }
+    // Nowhere is clear: it stays where it is rather than wander.
+    if (_shown)
+        return PlaceAt(sides, _below, _lift, _along);
+    _below = own;
+    _lift = 0;
     _along = 0;
-    return KeptOffPanels(KeptInView(sides.at(own ? 1 : 0)));
+    return home;
+}
+
+void SquadPlatePlacer::OnEnable() {
+    _all->push_back(this);
+    StartKeepingTextsOff();
 }
 
 void SquadPlatePlacer::OnDisable() {
     std::erase(*_all, this);
+    StopKeepingTextsOff();
     _target.reset();
+}
+
+std::optional<Rect> SquadPlatePlacer::Covers() const {
+    if (!_target || _group->alpha == 0)
+        return {};
+    const Rect now = GetRect().WorldRect();
+    return Rect{{std::min(now.min.x, _target->min.x), std::min(now.min.y, _target->min.y)},
+                {std::max(now.max.x, _target->max.x), std::max(now.max.y, _target->max.y)}};
 }
 
 void SquadPlatePlacer::OnAwake() {
@@ -254,29 +360,32 @@ void SquadPlatePlacer::OnLateFrame() {
         return Vec2{-facing.x * size.x * REAR_SHIFT, (below ? -1 : 1) * (clearance + size.y / 2)};
     };
     const bool before = _below;
-    _below = BelongsBelow(squad);
+    bool own = _home = BelongsBelow(squad);
     // Off the top or the bottom of the view, it takes the other side; but a plate that is only now
     // appearing first waits for its own side to come into view, if the view can reach it.
-    if (!FitsInView(placeOn(_below)) && FitsInView(placeOn(!_below))) {
-        if (!_shown && _waited < WAIT_FOR_OWN_SIDE && FitsInLevel(placeOn(_below))) {
+    if (!FitsInView(placeOn(own)) && FitsInView(placeOn(!own))) {
+        if (!_shown && _waited < WAIT_FOR_OWN_SIDE && FitsInLevel(placeOn(own))) {
             _waited += Time::RealDelta();
             _group->alpha = 0;
             _target.reset();
             return;
         }
-        _below = !_below;
+        own = !own;
     }
     // Under a panel of the HUD, it takes the other side if that is free, and else moves out.
-    if (UnderPanel(KeptInView(placeOn(_below))) && !UnderPanel(KeptInView(placeOn(!_below))) &&
-        FitsInView(placeOn(!_below)))
-        _below = !_below;
-    const Vec2 place = ClearPlace(squad, {placeOn(false), placeOn(true)});
+    if (UnderPanel(KeptInView(placeOn(own))) && !UnderPanel(KeptInView(placeOn(!own))) &&
+        FitsInView(placeOn(!own)))
+        own = !own;
+    const Vec2 place = ClearPlace(squad, {placeOn(false), placeOn(true)}, own);
     _target = WorldRectAt(place);
     const float side = _below ? -1 : 1;
     const bool jumps = !std::exchange(_shown, true) || _below != before;
     const float step = jumps ? 1 : EASING_PER_SECOND * Time::RealDelta();
     plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));
     _group->alpha = 1;
+    // The texts have moved already in this frame.
+    if (PopUpTextController *texts = PopUpTextController::Instance())
+        texts->KeepClear();
 
     const float pointerRoom = std::max(0.0F, size.x / 2 - POINTER_INSET);
     pointer->GetNode().SetLocalPosition(

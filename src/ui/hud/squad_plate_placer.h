@@ -2,8 +2,10 @@
 
 #include "engine/core/app_static.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/effects/pop_up_text_controller.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -33,14 +35,19 @@ private:
 /// squad that is close to the player's takes the other side from his, or, when it stands above or
 /// below his, its own far side.
 ///
-/// A plate never covers another plate, nor the ground just ahead of its own squad, where the squad
-/// meets its enemy: where its place would, it moves along, or to the other side. The player's plate
-/// goes first, and each other one gives way to those before it.
+/// A plate never covers another plate, the ground just ahead of its own squad, where the squad
+/// meets its enemy, nor any standing man of any squad: where its place would, it moves along, to
+/// the other side, or farther out. The player's plate goes first, and each other one gives way to
+/// those before it. Once it has moved, it keeps its new place while that stays clear, and goes
+/// back only when its own place has been clear for a while, so that it does not flutter as a melee
+/// sways.
 ///
 /// A plate shows in its place from its first frame, and changes sides by a jump, never sliding
 /// across the soldiers. A squad that comes into view at the edge, with its own side still beyond
 /// it, shows its plate only when that side comes into view too, or on the other side after a while.
-class SquadPlatePlacer final : public UiComponent {
+///
+/// Floating texts keep clear of it.
+class SquadPlatePlacer final : public UiComponent, public TextsKeepOff {
 public:
     /// On an ancestor, which stands at the squad's centre.
     Ref<SquadInfoPanel> panel;
@@ -48,19 +55,27 @@ public:
     Ref<UiRect> pointer;
 
     void OnAwake() override;
-    void OnEnable() override { _all->push_back(this); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
 
+    /// Where it stands and where it is going, while it is shown.
+    std::optional<Rect> Covers() const override;
+
 private:
     bool BelongsBelow(const Squad &squad) const;
-    /// Of its places above and below, and those along from them, the clear one nearest to its
-    /// place on its own side; that place itself when none is clear. Sets `_below` to the side it
-    /// takes.
-    Vec2 ClearPlace(const Squad &squad, const std::array<Vec2, 2> &sides);
-    /// True if the plate, standing there, would cover neither its squad's front nor a plate that
-    /// goes before it.
+    /// Where it keeps clear: the place where it stands while that is clear, or else, of its places
+    /// above and below, and those along from them and farther out, the clear one nearest to its
+    /// place on its own side (`own` tells which that is). Sets `_below`, `_lift` and `_along` to
+    /// the place it takes.
+    Vec2 ClearPlace(const Squad &squad, const std::array<Vec2, 2> &sides, bool own);
+    /// The place on that side, so far out and so far along, kept in view and off the panels.
+    Vec2 PlaceAt(const std::array<Vec2, 2> &sides, bool below, float lift, float along) const;
+    /// True if the plate, standing there, would cover neither its squad's front, a plate that
+    /// goes before it, nor a man.
     bool IsClear(const Squad &squad, Vec2 place) const;
+    /// The figures of the standing men of every squad that has a plate, gathered once a frame.
+    static const std::vector<Rect> &Men();
     bool GoesBefore(const SquadPlatePlacer &other) const;
     /// At the edge of the maze a squad can stand at the edge of the view: its plate then slides
     /// along it, and only the tip points at the squad.
@@ -77,12 +92,19 @@ private:
     /// can follow it.
     bool FitsInLevel(Vec2 place) const;
 
+    struct MenOnField {
+        std::optional<std::uint64_t> frame;
+        std::vector<Rect> figures;
+    };
+    static inline AppStatic<MenOnField> _men;
     static inline Ref<SquadPlatePlacer> _players;
     /// In the order they were switched on.
     static inline AppStatic<std::vector<SquadPlatePlacer *>> _all;
 
     Ref<CanvasGroup> _group;
+    /// The side it stands on, and the side it belongs on.
     bool _below = false;
+    bool _home = false;
     bool _wasVisible = false;
     /// Shown since its panel last appeared.
     bool _shown = false;
@@ -90,6 +112,10 @@ private:
     float _waited = 0;
     /// How far it has moved along, in its own units, to keep clear.
     float _along = 0;
+    /// How far it has moved out from its squad, in world units, to keep clear.
+    float _lift = 0;
+    /// Real seconds for which its own place has been clear while it stood elsewhere.
+    float _homeClear = 0;
     /// Where it is going in the world, while it is shown.
     std::optional<Rect> _target;
 };
