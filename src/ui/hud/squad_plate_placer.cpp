@@ -218,6 +218,10 @@ const std::vector<Rect> &SquadPlatePlacer::Men() {
     men.frame = Time::FrameCount();
     men.figures.clear();
     const Vec2 margin{MAN_MARGIN, MAN_MARGIN};
+    // Plates stand in view, and so only the men in view can be in their way.
+    const Camera *camera = Camera::Main();
+    constexpr float FAR = 1e9F;
+    const Rect view = camera ? camera->WorldRect() : Rect{{-FAR, -FAR}, {FAR, FAR}};
     for (const SquadPlatePlacer *placer : *_all) {
         const Squad *squad = placer->panel ? placer->panel->squad.Get() : nullptr;
         if (!squad)
@@ -226,7 +230,8 @@ const std::vector<Rect> &SquadPlatePlacer::Men() {
             const Unit *unit = slot ? slot->GetUnit() : nullptr;
             if (!unit || unit->Fallen())
                 continue;
-            if (const std::optional<Rect> figure = FigureOf(*unit))
+            const std::optional<Rect> figure = FigureOf(*unit);
+            if (figure && view.Overlaps(*figure))
                 men.figures.push_back({figure->min - margin, figure->max + margin});
         }
     }
