@@ -238,6 +238,33 @@ TEST_F(CloudSaving, AClockAheadDecidesNothingAndNeitherCopyIsSavedOverTheOtherUn
     }
 }
 
+TEST_F(CloudSaving, ASavedGameThatCannotBeOpenedSaysSoInThePlayersLanguage) {
+    for (const auto &[language, words] : {std::pair(Localization::ENGLISH, "signed out"),
+                                          std::pair(Localization::RUSSIAN, "вход")}) {
+        SCOPED_TRACE(words);
+        Start(Step::SignIn);
+        Game().GetSettings().commonSettings.language = language;
+        Game().SaveAll();
+
+        const auto told = [words] {
+            return Shown(LocalizedStrings::cant_open_saved_game()) &&
+                   LocalizedStrings::cant_open_saved_game().find(words) != std::string::npos;
+        };
+
+        // At start-up, and at a save later on.
+        Start(Step::Open);
+        EXPECT_FALSE(GPSWrapper::PlayerLoggedIn());
+        EXPECT_TRUE(told());
+        Start(Step::None);
+        failing = Step::Open;
+        Toast::Instance()->Hide();
+        Game().SaveProgress();
+        app.Frames(10);
+        EXPECT_FALSE(GPSWrapper::PlayerLoggedIn());
+        EXPECT_TRUE(told());
+    }
+}
+
 TEST_F(CloudSaving, AFailureAtStartUpLoadsTheLocalRecords) {
     for (const Step step : {Step::SignIn, Step::Open, Step::Read}) {
         SCOPED_TRACE(static_cast<int>(step));

@@ -60,6 +60,7 @@ void GPSSavingManager::SaveData(const std::string &name, const SavedRecord &data
         name, [self = shared_from_this(), name,
                bytes = ToAscii(data.ToText())](SavedGameStatus opened, const SavedGame &game) {
             if (opened != SavedGameStatus::Success) {
+                self->OnOpenFailed.Raise(name);
                 self->FailSave(name);
                 return;
             }
@@ -97,6 +98,7 @@ void GPSSavingManager::LoadData(const std::string &name, RecordType type) {
     GPSWrapper::OpenSavedGame(name, [self = shared_from_this(), name, type](SavedGameStatus opened,
                                                                             const SavedGame &game) {
         if (opened != SavedGameStatus::Success) {
+            self->OnOpenFailed.Raise(name);
             self->AnswerWithoutRecord(name, type, false);
             return;
         }

@@ -24,6 +24,9 @@ public:
     /// Raised with the record's name, the copy that a load answers with, and whether the dates of
     /// the two told which is newer, when this device and the cloud both hold play and it differs.
     Event<const std::string &, Copy, bool> OnCopyChosen;
+    /// Raised with the record's name when its saved game cannot be opened, which signs the player
+    /// out without a word from the platform.
+    Event<const std::string &> OnOpenFailed;
 
     void SaveData(const std::string &name, const SavedRecord &data) override;
     void LoadData(const std::string &name, RecordType type) override;

@@ -184,7 +184,7 @@ private:
 
     bool _savesLoaded = false;
     /// What the player is yet to read about the saves: which copy of the progress the start-up
-    /// load used, when it had two.
+    /// load used, when it had two, or that a saved game could not be opened.
     const std::string &(*_savesNotice)() = nullptr;
     /// The start-up load used the profile's progress without knowing whether it was the newer.
     bool _holdProgress = false;

@@ -55,6 +55,13 @@ void GameManager::UseCloudSaving() {
                                    : &LocalizedStrings::progress_from_profile;
         });
 
+    // The platform signs the player out and says nothing, so the game must.
+    cloud->OnOpenFailed.Add(this, [this](const std::string &) {
+        _savesNotice = &LocalizedStrings::cant_open_saved_game;
+        if (_savesLoaded)
+            ShowSavesNotice();
+    });
+
     // A manager of its own has no listeners, so the request still gets only the cloud's answer.
     cloud->OnSaveFailed.Add(this, [this](const std::string &name) {
         for (const SavedRecord *record :
