@@ -184,8 +184,8 @@ class Saves(ProgramCase):
 
     OPTIONS = ("--offline",)
     RECORD = "prefs/PlayerProgress"
-    CHANGES_IN_A_QUIT = 10
-    CHANGES_IN_A_SCENE_CHANGE = 6
+    CHANGES_IN_A_QUIT = 15
+    CHANGES_IN_A_SCENE_CHANGE = 11
 
     def setUp(self):
         super().setUp()
