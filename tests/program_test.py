@@ -184,8 +184,8 @@ class Saves(ProgramCase):
 
     OPTIONS = ("--offline",)
     RECORD = "prefs/PlayerProgress"
-    CHANGES_IN_A_QUIT = 10
-    CHANGES_IN_A_SCENE_CHANGE = 6
+    CHANGES_IN_A_QUIT = 15
+    CHANGES_IN_A_SCENE_CHANGE = 11
 
     def setUp(self):
         super().setUp()
@@ -464,6 +464,75 @@ class SavesSignedIn(Saves):
     RECORD = "services/saved-games/PlayerProgress"
     CHANGES_IN_A_QUIT = 20
     CHANGES_IN_A_SCENE_CHANGE = 6
+
+
+class StartUpCopies(ProgramCase):
+    """Which of the profile's progress and this device's a signed-in start goes on from, when
+    something other than play has touched one of them."""
+
+    start = Saves.start
+    finish = Saves.finish
+    quit = Saves.quit
+    DEVICE = "prefs/PlayerProgress"
+
+    def setUp(self):
+        super().setUp()
+        self.start_display()
+        self.profile = self.folder / "profile/saved-games/PlayerProgress"
+        self.OPTIONS = ("--services-dir", str(self.folder / "profile"))
+        self.quit(self.start())
+
+    @staticmethod
+    def silver(path):
+        return json.loads(path.read_text().split("\n")[-1])["score"]["silver"]["value"]
+
+    def plant(self, path, silver, asked=True, modified_ms=None):
+        """A saved game gets a header that dates it now, as a commit of the game's would."""
+        *header, text = path.read_text().split("\n")
+        progress = json.loads(text)
+        progress["score"]["silver"]["value"] = silver
+        progress["flags"]["isDefaultLanguageNotSelected"] = {"flag": asked, "isOlreadySet": asked}
+        text = json.dumps(progress)
+        now = {"bytes": len(text), "modifiedMs": modified_ms or int(time.time() * 1000)}
+        header = [json.dumps(json.loads(line) | now) for line in header]
+        path.write_text("\n".join([*header, text]))
+
+    def test_a_first_start_killed_at_its_first_write_keeps_the_profiles_campaign(self):
+        self.plant(self.profile, 450)
+        self.user_dir = self.folder / "another"
+        first = self.spawn(PROGRAM, "--user-dir", self.user_dir, *self.OPTIONS)
+        self.wait_until("the first write", (self.user_dir / self.DEVICE).exists)
+        first.kill()
+        first.wait()
+        self.quit(self.start())
+        self.assertEqual(self.silver(self.profile), 450)
+        self.assertEqual(self.silver(self.user_dir / self.DEVICE), 450)
+
+    def test_a_file_touched_into_the_future_decides_nothing(self):
+        self.plant(self.profile, 540)
+        self.quit(self.start())
+        year_2030 = 1893456000
+        os.utime(self.user_dir / self.DEVICE, (year_2030, year_2030))
+        self.plant(self.profile, 450)
+        self.quit(self.start())
+        self.assertEqual(self.silver(self.profile), 450)
+        self.assertEqual(self.silver(self.user_dir / self.DEVICE), 450)
+
+    def test_a_profile_saved_from_the_future_keeps_both_copies_until_the_player_plays_on(self):
+        self.plant(self.profile, 540)
+        self.plant(self.user_dir / self.DEVICE, 600, asked=False)
+        self.OPTIONS += ("--offline",)
+        self.quit(self.start())
+        self.OPTIONS = self.OPTIONS[:-1]
+        self.assertEqual(self.silver(self.user_dir / self.DEVICE), 600)
+        # Another device's clock was ahead when it saved.
+        self.plant(self.profile, 540, modified_ms=1893456000000)
+        run = self.start()
+        self.quit(run)
+        self.assertEqual(self.silver(self.user_dir / self.DEVICE), 600)
+        self.assertEqual(self.silver(self.profile), 540)
+        self.assertIn("------------PlayerProgress copy used: the cloud's, the two cannot be ordered\n",
+                      run.log)
 
 
 class LevelLoads(ProgramCase):

@@ -13,6 +13,7 @@
 #include "ui/dialogs/toast.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace lochos {
 namespace {
@@ -157,6 +158,111 @@ TEST_F(CloudSaving, ADamagedCloudRecordGivesWayToTheNewestReadableCopy) {
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
     EXPECT_EQ(Gold().Value(), 555);
     EXPECT_TRUE(Shown(LocalizedStrings::progress_from_device()));
+}
+
+TEST_F(CloudSaving, DefaultsThatAFirstStartStoredNeverBeatTheProfilesCampaign) {
+    for (const char *file : {"", ".bak", ".date", ".date.bak"})
+        std::filesystem::remove(Preferences::Get().PathOf(std::string("PlayerProgress") + file));
+    Start(Step::None);
+    ASSERT_EQ(Gold().Value(), 20);
+    // Killed there, before the quit's save: this device holds only the defaults.
+    Start(Step::None);
+    EXPECT_EQ(Gold().Value(), 20);
+    EXPECT_FALSE(Shown(LocalizedStrings::progress_from_device()));
+}
+
+TEST_F(CloudSaving, ABackupRestoredAwayFromTheProfileIsNoNewerPlay) {
+    ASSERT_FALSE(Preferences::Get().Write("PlayerProgress", "{ damaged"));
+    Start(Step::SignIn);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+    ASSERT_EQ(Gold().Value(), 10);
+    Game().SaveProgress();
+
+    Start(Step::None);
+    EXPECT_EQ(Gold().Value(), 20);
+    EXPECT_TRUE(Shown(LocalizedStrings::progress_from_profile()));
+}
+
+TEST_F(CloudSaving, AClockAheadDecidesNothingAndNeitherCopyIsSavedOverTheOtherUntilPlay) {
+    using namespace std::chrono_literals;
+    const auto cloudAhead = [this] {
+        SavedGameShelf::Version stored = Shelf().Fetch("PlayerProgress");
+        stored.game.lastModified = std::chrono::system_clock::now() + 24h * 365 * 4;
+        Shelf().Put(stored);
+    };
+    const auto deviceAhead = [] {
+        auto date = nlohmann::json::parse(Preferences::Get().Read("PlayerProgress.date").value());
+        date["savedMs"] = date["savedMs"].get<std::int64_t>() + 4 * 365 * 86'400'000LL;
+        ASSERT_FALSE(Preferences::Get().Write("PlayerProgress.date", date.dump()));
+    };
+    const auto quit = [this] {
+        Window::Get().RequestClose();
+        ASSERT_TRUE(app.RunUntil([] { return App::Get().IsQuitting(); }));
+    };
+    float gold = 30;
+    using Mishap = std::function<void()>;
+    for (const auto &[what, mishap] :
+         {std::pair<const char *, Mishap>("the profile's clock", cloudAhead),
+          std::pair<const char *, Mishap>("this device's clock", deviceAhead)}) {
+        SCOPED_TRACE(what);
+        // Play on this device while the profile is out of reach, which would make it the newer.
+        Start(Step::SignIn);
+        Gold().SetValue(++gold);
+        Game().SaveProgress();
+        const float profile = CloudGold();
+        mishap();
+
+        // Starts that only look keep both copies as they are.
+        for (int look = 0; look < 2; ++look) {
+            Start(Step::None);
+            EXPECT_EQ(Gold().Value(), profile);
+            EXPECT_TRUE(Shown(LocalizedStrings::progress_from_profile_unordered()));
+            Game().SaveProgress();
+            app.Frames(10);
+            quit();
+            EXPECT_EQ(LocalGold(), gold);
+            EXPECT_EQ(CloudGold(), profile);
+        }
+
+        // Play from the profile's goes everywhere, as always.
+        Start(Step::None);
+        Gold().SetValue(gold += 10);
+        Game().SaveProgress();
+        app.Frames(10);
+        EXPECT_EQ(CloudGold(), gold);
+        quit();
+        EXPECT_EQ(LocalGold(), gold);
+        Start(Step::None);
+        EXPECT_EQ(Gold().Value(), gold);
+        EXPECT_FALSE(Shown(LocalizedStrings::progress_from_profile_unordered()));
+    }
+}
+
+TEST_F(CloudSaving, ASavedGameThatCannotBeOpenedSaysSoInThePlayersLanguage) {
+    for (const auto &[language, words] : {std::pair(Localization::ENGLISH, "signed out"),
+                                          std::pair(Localization::RUSSIAN, "вход")}) {
+        SCOPED_TRACE(words);
+        Start(Step::SignIn);
+        Game().GetSettings().commonSettings.language = language;
+        Game().SaveAll();
+
+        const auto told = [words] {
+            return Shown(LocalizedStrings::cant_open_saved_game()) &&
+                   LocalizedStrings::cant_open_saved_game().find(words) != std::string::npos;
+        };
+
+        // At start-up, and at a save later on.
+        Start(Step::Open);
+        EXPECT_FALSE(GPSWrapper::PlayerLoggedIn());
+        EXPECT_TRUE(told());
+        Start(Step::None);
+        failing = Step::Open;
+        Toast::Instance()->Hide();
+        Game().SaveProgress();
+        app.Frames(10);
+        EXPECT_FALSE(GPSWrapper::PlayerLoggedIn());
+        EXPECT_TRUE(told());
+    }
 }
 
 TEST_F(CloudSaving, AFailureAtStartUpLoadsTheLocalRecords) {

@@ -6,6 +6,7 @@
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace lochos {
 namespace {
@@ -151,6 +152,59 @@ TEST_F(LocalSaving, AMissingSaveWithADamagedBackupIsReported) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->ToText(), PlayerProgress().ToText());
     EXPECT_EQ(ReadFile(File(".unreadable.1")), "older");
+}
+
+/// When the game saved the copy that a load answers with, as the start-up's choice of copies sees
+/// it; nothing for a copy that holds no date of play.
+std::optional<StoredAt> LoadedDate() {
+    LocalSavingManager manager;
+    manager.LoadData("PlayerProgress", MakeRecord<PlayerProgress>);
+    return manager.LoadedCopyStoredAt();
+}
+
+TEST_F(LocalSaving, ACopyIsDatedByTheGamesOwnSaveAndNothingElseCountsAsPlay) {
+    using namespace std::chrono_literals;
+    const auto near = [](std::optional<StoredAt> date, StoredAt expected) {
+        return date && std::chrono::abs(*date - expected) < 1s;
+    };
+    EXPECT_FALSE(LoadedDate()) << "defaults that the first start stored";
+    EXPECT_FALSE(LoadedDate()) << "the same defaults at the next start";
+
+    const StoredAt played = StoredAt::clock::now() - 1h;
+    SaveVeteran();
+    // As if that save had been an hour ago.
+    ASSERT_FALSE(Preferences::Get().Write("PlayerProgress.date", [&] {
+        auto date = nlohmann::json::parse(Preferences::Get().Read("PlayerProgress.date").value());
+        date["savedMs"] =
+            std::chrono::duration_cast<std::chrono::milliseconds>(played.time_since_epoch())
+                .count();
+        return date.dump();
+    }()));
+    const std::string veteran = Preferences::Get().Read(NAME).value();
+    fs::last_write_time(File(), fs::file_time_type::clock::now() + 24h * 365 * 4);
+    EXPECT_PRED2(near, LoadedDate(), played) << "a file touched into the future";
+    fs::last_write_time(File(".date"), fs::file_time_type::clock::now() + 24h * 365 * 4);
+    EXPECT_PRED2(near, LoadedDate(), played) << "its date touched into the future";
+
+    Save(*Load());
+    EXPECT_PRED2(near, LoadedDate(), played) << "saved again unchanged";
+
+    PlayerProgress later;
+    later.Score().gold.SetValue(3);
+    Save(later);
+    EXPECT_PRED2(near, LoadedDate(), StoredAt::clock::now());
+    fs::remove(File());
+    EXPECT_PRED2(near, LoadedDate(), played) << "a restored backup keeps the date of its copy";
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("was missing")));
+    EXPECT_EQ(ReadFile(File()), veteran);
+
+    ASSERT_FALSE(Preferences::Get().Write(NAME, later.ToText() + " "));
+    EXPECT_FALSE(LoadedDate()) << "a text that the game did not save so";
+    fs::remove(File(".date"));
+    fs::remove(File(".date.bak"));
+    Save(later);
+    fs::remove(File(".date"));
+    EXPECT_FALSE(LoadedDate()) << "a save from before copies were dated";
 }
 
 /// What the game goes on to do with a loaded record must work on any that was accepted.

@@ -7,6 +7,7 @@
 #include "engine/storage/text_store.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 
@@ -36,29 +37,79 @@ std::shared_ptr<SavedRecord> Parse(const std::string &text, RecordType type, std
     }
 }
 
-/// When the file was last written; nothing when it cannot be told.
-std::optional<StoredAt> ModifiedAt(const std::filesystem::path &file) {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(file, error);
-    if (error)
+/// A fingerprint of a stored text, by which its date is told from that of another.
+std::string Fingerprint(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (const char letter : text)
+        hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211ULL;
+    return fmt::format("{:016x}", hash);
+}
+
+std::string DateKey(const std::string &name) { return name + ".date"; }
+
+/// The date record of a text saved now.
+std::string DateOf(std::string_view text) {
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(StoredAt::clock::now());
+    return nlohmann::json{{"savedMs", now.time_since_epoch().count()}, {"text", Fingerprint(text)}}
+        .dump();
+}
+
+/// Nothing when there is none, or none that can be read.
+std::optional<std::string> StoredText(const std::string &name) {
+    try {
+        return Preferences::Get().Read(name);
+    } catch (const std::exception &) {
         return std::nullopt;
-    return std::chrono::time_point_cast<StoredAt::duration>(std::chrono::file_clock::to_sys(time));
+    }
+}
+
+/// When the game saved `text` under `name`, from the date record or the one before it (which is
+/// that of the backup); nothing when neither is of this text.
+std::optional<StoredAt> SavedAt(const std::string &name, std::string_view text) {
+    const Preferences &store = Preferences::Get();
+    const std::string fingerprint = Fingerprint(text);
+    for (const bool backup : {false, true}) {
+        std::optional<std::string> date;
+        try {
+            date = backup ? store.ReadBackup(DateKey(name)) : store.Read(DateKey(name));
+        } catch (const std::exception &) {
+            continue; // An undated copy is merely one that cannot be shown to be newer.
+        }
+        const auto json = nlohmann::json::parse(date.value_or(""), nullptr, false);
+        const auto of = json.is_object() ? json.find("text") : json.end();
+        const auto saved = json.is_object() ? json.find("savedMs") : json.end();
+        if (of == json.end() || *of != fingerprint || saved == json.end() ||
+            !saved->is_number_integer())
+            continue;
+        // About 250 years either way: beyond that the clock's own arithmetic would overflow.
+        constexpr std::int64_t LONGEST = 8'000'000'000'000;
+        const auto milliseconds = saved->get<std::int64_t>();
+        if (milliseconds >= -LONGEST && milliseconds <= LONGEST)
+            return StoredAt(std::chrono::milliseconds(milliseconds));
+    }
+    return std::nullopt;
 }
 
 /// The backup, without touching the stored text; null, with the reason in `problem`, when there is
-/// none that reads.
+/// none that reads. `storedAt` becomes the backup's date.
 std::shared_ptr<SavedRecord> ReadBackup(const std::string &name, RecordType type,
-                                        std::string &problem) {
+                                        std::string &problem, std::optional<StoredAt> &storedAt) {
     const auto backup = Preferences::Get().ReadBackup(name);
-    return backup ? Parse(*backup, type, problem) : nullptr;
+    auto record = backup ? Parse(*backup, type, problem) : nullptr;
+    storedAt = record ? SavedAt(name, *backup) : std::nullopt;
+    return record;
 }
 
 /// Makes the backup the stored text again, or else sets it aside too: the next writes would lose
-/// it. `problem` tells why a backup that is there does not read.
+/// it. `problem` tells why a backup that is there does not read. The restored text keeps the date
+/// that it had, in `storedAt`: being restored is no play.
 std::shared_ptr<SavedRecord> RestoreBackup(const std::string &name, RecordType type,
-                                           std::string &problem) {
+                                           std::string &problem,
+                                           std::optional<StoredAt> &storedAt) {
     Preferences &store = Preferences::Get();
     const auto backup = store.ReadBackup(name);
+    storedAt.reset();
     if (!backup)
         return nullptr;
     ThrowIf(store.Write(name, *backup));
@@ -66,24 +117,45 @@ std::shared_ptr<SavedRecord> RestoreBackup(const std::string &name, RecordType t
     auto record = Parse(*backup, type, problem);
     if (!record)
         ThrowIf(store.SetAside(name));
+    else
+        storedAt = SavedAt(name, *backup);
     return record;
 }
 
 } // namespace
 
 void LocalSavingManager::SaveData(const std::string &name, const SavedRecord &data) {
-    const std::string text = data.ToText();
-    std::string problem;
-    if (outOfReach->contains(name))
-        problem = "the stored one could not be loaded, and is left untouched";
-    else if (const std::error_code error = Preferences::Get().Write(name, text))
-        problem = error.message();
+    Store(name, data, true);
+}
 
-    if (problem.empty())
-        AnalyticsWrapper::LogLocalSavedDataEvent(std::ssize(text), STORE_NAME);
-    else
+void LocalSavingManager::Store(const std::string &name, const SavedRecord &data, bool dated) {
+    const std::string text = data.ToText();
+    if (Withheld(name, text)) {
+        CallOnDataSaved(name, true);
+        return;
+    }
+    // A text saved again unchanged is no new play, and keeps the date that it has, or none.
+    dated = dated && StoredText(name) != text;
+
+    std::string problem;
+    if (outOfReach->contains(name)) {
+        problem = "the stored one could not be loaded, and is left untouched";
+    } else {
+        // The date goes first: the one that it replaces becomes the backup's, so that a kill, or a
+        // text that then fails to be written, leaves the stored text with its own date. A date
+        // that cannot be stored leaves the text undated, which loses nothing.
+        if (dated)
+            (void)Preferences::Get().Write(DateKey(name), DateOf(text));
+        if (const std::error_code error = Preferences::Get().Write(name, text))
+            problem = error.message();
+    }
+    if (!problem.empty()) {
         Log::Error(fmt::format("{} was not saved: {}.", name, problem));
-    CallOnDataSaved(name, problem.empty());
+        CallOnDataSaved(name, false);
+        return;
+    }
+    AnalyticsWrapper::LogLocalSavedDataEvent(std::ssize(text), STORE_NAME);
+    CallOnDataSaved(name, true);
 }
 
 void LocalSavingManager::LoadData(const std::string &name, RecordType type) {
@@ -103,7 +175,6 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
                                                                RecordType type) {
     Preferences &store = Preferences::Get();
     const std::string folder = store.PathOf(name).parent_path().string();
-    const auto backupTime = ModifiedAt(store.PathOf(name) += ".bak");
     std::string problem;
     std::optional<std::string> text;
     try {
@@ -111,37 +182,35 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
     } catch (const std::system_error &error) {
         // It may be good once it can be reached again, so it is neither set aside nor written.
         outOfReach->insert(name);
-        auto backup = ReadBackup(name, type, problem);
+        auto backup = ReadBackup(name, type, problem, _storedAt);
         Log::Error(fmt::format("{} could not be read: {}. {}", name, error.what(),
                                backup ? "The save before it is used instead."
                                       : "There is no earlier save to use instead."));
-        _storedAt = backup ? backupTime : std::nullopt;
         return backup;
     }
 
     if (!text) {
-        auto restored = RestoreBackup(name, type, problem);
+        auto restored = RestoreBackup(name, type, problem, _storedAt);
         if (restored) {
             Log::Error(fmt::format("{} was missing. The save before it is used instead.", name));
-            _storedAt = backupTime;
             return restored;
         }
         if (!problem.empty())
             Log::Error(fmt::format("{} is missing, and the save before it is damaged. The defaults "
                                    "are used instead. The damaged file is kept in {}.\n{}",
                                    name, folder, problem));
+        // Defaults are no play, so they carry no date.
         const auto defaults = type();
-        SaveData(name, *defaults);
+        Store(name, *defaults, false);
         return Parse(defaults->ToText(), type, problem);
     }
     if (auto record = Parse(*text, type, problem)) {
-        _storedAt = ModifiedAt(store.PathOf(name));
+        _storedAt = SavedAt(name, *text);
         return record;
     }
 
     ThrowIf(store.SetAside(name));
-    auto restored = RestoreBackup(name, type, problem);
-    _storedAt = restored ? backupTime : std::nullopt;
+    auto restored = RestoreBackup(name, type, problem, _storedAt);
     Log::Error(fmt::format("{} is damaged. {} The damaged file is kept in {}.\n{}", name,
                            restored ? "The save before it is used instead."
                                     : "There is no earlier save to use instead.",

@@ -16,17 +16,23 @@ using StoredAt = std::chrono::system_clock::time_point;
 /// A damaged text is set aside under another name, and its backup is used if that reads. A text
 /// that can be neither read nor set aside is never overwritten, though its backup is used if that
 /// reads: saves under its name fail until a load has succeeded.
+///
+/// Beside each record, `<name>.date` tells when the game saved it, and of which text. File times
+/// say nothing of play: copies, backups and a wrong clock all change them.
 class LocalSavingManager final : public ISavingManager {
 public:
     void SaveData(const std::string &name, const SavedRecord &data) override;
     /// At the first start it stores the defaults, and answers with those.
     void LoadData(const std::string &name, RecordType type) override;
 
-    /// When the copy that the last load answered with was written; nothing for the defaults.
+    /// When the game saved the copy that the last load answered with. Nothing for defaults, for a
+    /// text that the game did not save in this form, and for one saved before records were dated.
     std::optional<StoredAt> LoadedCopyStoredAt() const { return _storedAt; }
 
 private:
     std::shared_ptr<SavedRecord> ReadOrRecover(const std::string &name, RecordType type);
+    /// With `dated` false the text counts as no play, as defaults do.
+    void Store(const std::string &name, const SavedRecord &data, bool dated);
 
     std::optional<StoredAt> _storedAt;
 };

@@ -23,7 +23,15 @@ public:
     /// `type` is such as `MakeRecord<Settings>`; SavedRecord::FromText reads a text with it.
     virtual void LoadData(const std::string &name, RecordType type) = 0;
 
+    /// Until a save of the record `name` brings another text than `text`, its saves write nothing
+    /// anywhere, and are answered as done: the copy that was not chosen is kept until the player
+    /// has played on. Lasts for the running App, whichever manager is current.
+    static void WithholdWhileUnchanged(const std::string &name, std::string text);
+
 protected:
+    /// Whether saving `text` under `name` must write nothing. A new text ends the hold for good.
+    static bool Withheld(const std::string &name, const std::string &text);
+
     void CallOnDataSaved(const std::string &name, bool success) const {
         OnDataSaved.Raise(name, success);
     }

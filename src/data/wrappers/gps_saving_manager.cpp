@@ -52,10 +52,15 @@ void ReportUnreadable(const std::string &name, const std::string &text, const ch
 } // namespace
 
 void GPSSavingManager::SaveData(const std::string &name, const SavedRecord &data) {
+    if (Withheld(name, data.ToText())) {
+        CallOnDataSaved(name, true);
+        return;
+    }
     GPSWrapper::OpenSavedGame(
         name, [self = shared_from_this(), name,
                bytes = ToAscii(data.ToText())](SavedGameStatus opened, const SavedGame &game) {
             if (opened != SavedGameStatus::Success) {
+                self->OnOpenFailed.Raise(name);
                 self->FailSave(name);
                 return;
             }
@@ -93,6 +98,7 @@ void GPSSavingManager::LoadData(const std::string &name, RecordType type) {
     GPSWrapper::OpenSavedGame(name, [self = shared_from_this(), name, type](SavedGameStatus opened,
                                                                             const SavedGame &game) {
         if (opened != SavedGameStatus::Success) {
+            self->OnOpenFailed.Raise(name);
             self->AnswerWithoutRecord(name, type, false);
             return;
         }
@@ -143,11 +149,33 @@ void GPSSavingManager::AnswerWithNewer(const SavedGame &game, RecordType type,
     std::shared_ptr<SavedRecord> own;
     local.OnDataLoaded.Add(nullptr, [&own](const auto &, const auto &data, bool) { own = data; });
     local.LoadData(game.filename, type);
-    // Defaults that the local store has only just written are no copy of the player's.
-    const std::optional<StoredAt> ownStoredAt = local.LoadedCopyStoredAt();
-    const bool ownIsNewer = own && ownStoredAt && *ownStoredAt > game.lastModified;
-    if (own && ownStoredAt && own->ToText() != record->ToText())
-        OnCopyChosen.Raise(game.filename, ownIsNewer ? Copy::Device : Copy::Cloud);
+    const std::string text = record->ToText();
+    if (!own || own->ToText() == text) {
+        CallOnDataLoaded(game.filename, record, true);
+        return;
+    }
+
+    // Defaults hold no play, whenever they were written.
+    const std::string defaults = type()->ToText();
+    const bool ownPlayed = own->ToText() != defaults;
+    const bool cloudPlayed = text != defaults;
+    // A clock that was ahead, here or on another device, would win every later start.
+    const StoredAt now = StoredAt::clock::now();
+    const auto known = [now](std::optional<StoredAt> at) {
+        return at && *at <= now ? at : std::nullopt;
+    };
+    const std::optional<StoredAt> ownAt = known(local.LoadedCopyStoredAt());
+    const std::optional<StoredAt> cloudAt = known(game.lastModified);
+
+    const bool ordered = ownAt && cloudAt;
+    const bool ownIsNewer = ownPlayed && (!cloudPlayed || (ordered && *ownAt > *cloudAt));
+    const Copy chosen = ownIsNewer ? Copy::Device : Copy::Cloud;
+    Log::Info(
+        fmt::format("------------{} copy used: {}{}", game.filename,
+                    ownIsNewer ? "this device's" : "the cloud's",
+                    ownPlayed && cloudPlayed && !ordered ? ", the two cannot be ordered" : ""));
+    if (ownPlayed && cloudPlayed)
+        OnCopyChosen.Raise(game.filename, chosen, ordered);
     CallOnDataLoaded(game.filename, ownIsNewer ? own : record, true);
 }
 

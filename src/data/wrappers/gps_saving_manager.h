@@ -21,9 +21,12 @@ public:
     Event<const std::string &> OnSaveFailed;
     /// The two places of a record.
     enum class Copy { Cloud, Device };
-    /// Raised with the record's name and the copy that a load answers with, when this device and
-    /// the cloud both hold one and the two differ.
-    Event<const std::string &, Copy> OnCopyChosen;
+    /// Raised with the record's name, the copy that a load answers with, and whether the dates of
+    /// the two told which is newer, when this device and the cloud both hold play and it differs.
+    Event<const std::string &, Copy, bool> OnCopyChosen;
+    /// Raised with the record's name when its saved game cannot be opened, which signs the player
+    /// out without a word from the platform.
+    Event<const std::string &> OnOpenFailed;
 
     void SaveData(const std::string &name, const SavedRecord &data) override;
     void LoadData(const std::string &name, RecordType type) override;
@@ -34,7 +37,9 @@ private:
                              RecordType type);
     void FailSave(const std::string &name);
     void AnswerWithoutRecord(const std::string &name, RecordType type, bool success);
-    /// Answers with whichever of the cloud's record and this device's was written last.
+    /// Answers with whichever of the cloud's record and this device's the game saved last. Copies
+    /// that hold no play, and dates that are missing or ahead of this machine's clock, decide
+    /// nothing; where the dates cannot tell, the cloud's is used.
     void AnswerWithNewer(const SavedGame &game, RecordType type,
                          const std::shared_ptr<SavedRecord> &record);
 };

@@ -154,7 +154,7 @@ private:
     void UseLocalSaving();
     void UseCloudSaving();
     /// Once the player can read it, and only once.
-    void ShowProgressCopyUsed();
+    void ShowSavesNotice();
     /// Loads both records. A wish to quit meanwhile waits until `then` has run.
     void LoadRecords(std::function<void()> then);
     void Savelocal();
@@ -183,8 +183,11 @@ private:
     std::shared_ptr<ISavingManager> savingManager;
 
     bool _savesLoaded = false;
-    /// The text that tells which copy of the progress the start-up load used, when it had two.
-    const std::string &(*_progressCopyUsed)() = nullptr;
+    /// What the player is yet to read about the saves: which copy of the progress the start-up
+    /// load used, when it had two, or that a saved game could not be opened.
+    const std::string &(*_savesNotice)() = nullptr;
+    /// The start-up load used the profile's progress without knowing whether it was the newer.
+    bool _holdProgress = false;
     bool _loading = false;
     bool _quitAfterLoading = false;
     bool _quitting = false;

@@ -41,11 +41,25 @@ void GameManager::UseCloudSaving() {
             alive->fallback = Fallback::WhenEmpty;
     });
 
-    cloud->OnCopyChosen.Add(this, [this](const std::string &name, GPSSavingManager::Copy copy) {
-        if (name == Progress().RecordName())
-            _progressCopyUsed = copy == GPSSavingManager::Copy::Device
-                                    ? &LocalizedStrings::progress_from_device
-                                    : &LocalizedStrings::progress_from_profile;
+    cloud->OnCopyChosen.Add(
+        this, [this](const std::string &name, GPSSavingManager::Copy copy, bool ordered) {
+            if (name != Progress().RecordName())
+                return;
+            // Neither copy may be saved over the other before the player has played on from one.
+            _holdProgress = !ordered;
+            if (!ordered)
+                _savesNotice = &LocalizedStrings::progress_from_profile_unordered;
+            else
+                _savesNotice = copy == GPSSavingManager::Copy::Device
+                                   ? &LocalizedStrings::progress_from_device
+                                   : &LocalizedStrings::progress_from_profile;
+        });
+
+    // The platform signs the player out and says nothing, so the game must.
+    cloud->OnOpenFailed.Add(this, [this](const std::string &) {
+        _savesNotice = &LocalizedStrings::cant_open_saved_game;
+        if (_savesLoaded)
+            ShowSavesNotice();
     });
 
     // A manager of its own has no listeners, so the request still gets only the cloud's answer.
@@ -88,23 +102,24 @@ void GameManager::OnFirstSignIn(bool success) {
 
     LoadRecords([this, success] {
         _savesLoaded = true;
+        if (std::exchange(_holdProgress, false))
+            ISavingManager::WithholdWhileUnchanged(Progress().RecordName(), Progress().ToText());
         // Only now is the player's language known.
         if (!success)
             Toast::Instance()->Show(LocalizedStrings::cant_log_in());
-        ShowProgressCopyUsed();
+        ShowSavesNotice();
         LeaveStartScreen();
     });
 }
 
-void GameManager::ShowProgressCopyUsed() {
+void GameManager::ShowSavesNotice() {
     // The start screen and the loading screen give way at once: the player would hardly see it.
     const SceneIndex scene = ActiveScene();
     const bool passing = scene == SceneIndex::LOADING_SCREEN ||
                          (scene == SceneIndex::START_SCREEN && StartScreenLogo::Instance());
-    if (!_progressCopyUsed || passing)
+    if (!_savesNotice || passing || !Toast::Instance())
         return;
-    Toast::Instance()->Show(std::exchange(_progressCopyUsed, nullptr)(),
-                            Toast::ToastLifetime::SLOW);
+    Toast::Instance()->Show(std::exchange(_savesNotice, nullptr)(), Toast::ToastLifetime::SLOW);
 }
 
 void GameManager::OnLateSignIn(bool signedIn) {

@@ -159,7 +159,7 @@ void GameManager::SetUpScene() {
         }
         PrepareBattlefield(false);
     }
-    ShowProgressCopyUsed();
+    ShowSavesNotice();
     if (HasUnreadError())
         ShowUnreadError();
 }
