@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +22,7 @@
 #include "support/commander.h"
 #include "support/level_driver.h"
 #include "support/whole_game.h"
+#include "ui/dialogs/game_tips_panel.h"
 #include "ui/dialogs/tips_panel.h"
 
 #include "play/players/trainee.h"
@@ -81,6 +83,52 @@ TEST(Training, EveryPictureOnTheCardsExists) {
         root.DestroyImmediate();
     }
     EXPECT_GT(pictured, 60);
+}
+
+/// Whether a picture on the screen has at least nine tenths of a pixel of its own for each pixel
+/// that it covers across, and does not blur.
+testing::AssertionResult Sharp(const Image &picture) {
+    const float own = picture.GetSprite().Pixels().x;
+    const Rect box = picture.GetRect().WorldRect();
+    const Camera &camera = *Camera::Main();
+    const float covered =
+        camera.WorldToScreenPoint(box.max).x - camera.WorldToScreenPoint(box.min).x;
+    if (own >= 0.9F * covered)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << picture.GetSprite().Key() << " has " << own
+                                       << " pixels across for " << covered << " on the screen";
+}
+
+TEST(Training, TheCardOfTheGoldDotShowsTheDotAsTheMinimapDrawsItAndSharp) {
+    WholeGame game;
+    game.BootToMainMenu();
+    GameManager::Instance()->LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_1);
+    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+    Trainee t(game);
+    bool seen = false;
+    t.onCard = [&](const std::string &text) {
+        if (text != Localization::GetString("tutorial_tip_lvl1_open_minimap"))
+            return;
+        seen = true;
+        game.Frames(2);
+        const GameTipsPanel &card = *Scene::Get().FindComponent<TutorialPanel>()->tipsPanel;
+        const Node *figure = card.tipsImagePlace->GetNode().FindDescendant("Figure");
+        ASSERT_NE(figure, nullptr);
+        const Image &picture = figure->Require<Image>();
+        const SpriteRenderer *dot = nullptr;
+        for (const SpriteRenderer *mark : Scene::Get().FindComponents<SpriteRenderer>())
+            if (mark->GetNode().Name() == "MinimapMark" &&
+                mark->GetSprite().Key() == "markers/minimap_dot")
+                dot = mark;
+        ASSERT_NE(dot, nullptr) << "the dot of the mark that the card sends the squad to";
+
+        // Its drawing is the dot's own, at the card's size: see tools/art.
+        EXPECT_EQ(picture.GetColor(), dot->GetColor()) << "gold, as on the minimap";
+        EXPECT_TRUE(Sharp(picture));
+    };
+    t.until = [&] { return seen; };
+    t.Follow(YardOrders(t), SceneIndex::LEVEL_TUTORIAL_2);
+    EXPECT_TRUE(seen);
 }
 
 TEST(Training, AFirstStartTakesTheOfferAndFollowsEveryCardToTheMainMenu) {
