@@ -131,6 +131,79 @@ TEST(Training, TheCardOfTheGoldDotShowsTheDotAsTheMinimapDrawsItAndSharp) {
     EXPECT_TRUE(seen);
 }
 
+/// The pictures of the training's pointers that show, each with where it stands on the screen, in
+/// pixels, and the way it points.
+std::vector<std::pair<Vec2, float>> ShownPointers() {
+    std::vector<std::pair<Vec2, float>> shown;
+    const Camera &camera = *Camera::Main();
+    for (const Image *image : UiDriver::Find("Hints").GetAllInChildren<Image>())
+        if (image->GetNode().IsActiveInHierarchy())
+            shown.emplace_back(camera.WorldToScreenPoint(image->GetNode().Position()),
+                               image->GetNode().Rotation());
+    return shown;
+}
+
+TEST(Training, WhileTheSkirmishersToBeAttackedAreOutOfViewAnArrowAtTheEdgePointsTheWay) {
+    WholeGame game;
+    game.BootToMainMenu();
+    GameManager::Instance()->LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_2);
+    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_2);
+    Trainee t(game);
+    Orders field = FieldOrders(t);
+    int pointed = 0;
+    int seen = 0;
+    const auto look = [&] {
+        const Squad *foe = Trainee::Enemy("Skirmishers");
+        ASSERT_NE(foe, nullptr);
+        const Camera &camera = *Camera::Main();
+        const Rect view = camera.WorldRect();
+        const auto inView = [&](float by) {
+            return std::ranges::any_of(foe->Units(), [&](const Ref<Unit> &man) {
+                const Vec2 at = man->GetNode().Position();
+                return at.x > view.min.x + by && at.x < view.max.x - by && at.y > view.min.y + by &&
+                       at.y < view.max.y - by;
+            });
+        };
+        const Vec2 screen = Screen::Size();
+        const Vec2 middle = screen / 2;
+        const float bearing = Bearing(middle, camera.WorldToScreenPoint(foe->CenterSquad()));
+        // Beside the mark at the shields, which is on the ground.
+        std::vector<std::pair<Vec2, float>> atEdge;
+        for (const auto &[at, heading] : ShownPointers())
+            if (std::min({at.x, at.y, screen.x - at.x, screen.y - at.y}) < 100)
+                atEdge.emplace_back(at, heading);
+        if (!inView(-1)) {
+            ++pointed;
+            ASSERT_EQ(atEdge.size(), 1U) << "one arrow at the edge of the screen";
+            EXPECT_NEAR(DeltaAngle(atEdge[0].second, bearing), 0, 2) << "turned toward them";
+            EXPECT_NEAR(DeltaAngle(Bearing(middle, atEdge[0].first), bearing), 0, 2)
+                << "on the line from the middle of the screen to them";
+        } else if (inView(1)) {
+            ++seen;
+            EXPECT_TRUE(atEdge.empty()) << "none once they are on the screen";
+        }
+    };
+    const auto entry = std::ranges::find(field, "tutorial_tip_lvl2_take_shields_and_attack",
+                                         &Orders::value_type::first);
+    ASSERT_NE(entry, field.end());
+    entry->second = [look, rule = entry->second] {
+        look();
+        rule();
+    };
+    bool after = false;
+    First(field, "tutorial_tip_lvl2_retreat_and_regroup", [&] {
+        after = true;
+        game.Frames(2);
+        for (const auto &[at, heading] : ShownPointers())
+            EXPECT_GT(std::min({at.x, at.y, Screen::Size().x - at.x, Screen::Size().y - at.y}), 100)
+                << "no arrow to the beaten skirmishers";
+    });
+    t.until = [&] { return after; };
+    t.Follow(field, SceneIndex::LEVEL_TUTORIAL_3);
+    EXPECT_GT(pointed, 0) << "the skirmishers were never out of view";
+    EXPECT_GT(seen, 0) << "the skirmishers were never in view";
+}
+
 TEST(Training, AFirstStartTakesTheOfferAndFollowsEveryCardToTheMainMenu) {
     WholeGame game;
     AcceptTheOffer(game);

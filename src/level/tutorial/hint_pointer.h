@@ -7,6 +7,8 @@
 
 namespace lochos {
 
+class Squad;
+
 /// Keeps a pointer at one side of an element of the screen, turned to point at it, wherever the
 /// element is laid out or moved. It waits where it is while the element is hidden or gone.
 class HintPointer final : public Component {
@@ -26,6 +28,30 @@ public:
     Ref<Node> hiddenWhile;
 
     void OnLateFrame() override;
+};
+
+/// Stands at the edge of the screen, turned toward a squad that is out of view, so that an order to
+/// go at it can be followed from wherever the squad stands. Its look, in its children, shows only
+/// while the squad lives and none of its men is on the screen.
+class WayPointer final : public Component {
+public:
+    /// The name of the squad's node. The squad may come out after the pointer is made; once it has
+    /// come and gone, the pointer stays hidden.
+    std::string squadName;
+    /// From the edges of the screen to the pointer's tip, in canvas units.
+    float margin = 30;
+
+    /// Whether its look shows.
+    bool Showing() const { return _showing; }
+
+    void OnLateFrame() override;
+
+private:
+    void SetShowing(bool value);
+
+    Ref<Squad> _squad;
+    bool _came = false;
+    bool _showing = true;
 };
 
 } // namespace lochos
