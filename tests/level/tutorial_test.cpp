@@ -224,8 +224,9 @@ TEST_F(Triggers, AWayPointerStandsAtTheEdgeTowardASquadOutOfViewAndGoesWithIt) {
         const Vec2 tip = canvases.WorldToScreenPoint(pointer.Position());
         const Vec2 middle = screen / 2;
         const float bearing = Bearing(middle, canvases.WorldToScreenPoint(foe.CenterSquad()));
-        EXPECT_NEAR(std::min({tip.x, tip.y, screen.x - tip.x, screen.y - tip.y}), way.margin, 0.5F)
-            << "at the edge, and wholly on the screen";
+        const Vec2 oval = middle - way.inset;
+        EXPECT_NEAR(std::hypot((tip.x - middle.x) / oval.x, (tip.y - middle.y) / oval.y), 1, 0.01F)
+            << "on the oval inside the edges of the screen";
         EXPECT_NEAR(DeltaAngle(Bearing(middle, tip), bearing), 0, 0.5F);
         EXPECT_NEAR(DeltaAngle(pointer.Rotation(), bearing), 0, 0.5F);
     }

@@ -164,23 +164,20 @@ TEST(Training, WhileTheSkirmishersToBeAttackedAreOutOfViewAnArrowAtTheEdgePoints
                        at.y < view.max.y - by;
             });
         };
-        const Vec2 screen = Screen::Size();
-        const Vec2 middle = screen / 2;
+        const Vec2 middle = Screen::Size() / 2;
         const float bearing = Bearing(middle, camera.WorldToScreenPoint(foe->CenterSquad()));
-        // Beside the mark at the shields, which is on the ground.
-        std::vector<std::pair<Vec2, float>> atEdge;
-        for (const auto &[at, heading] : ShownPointers())
-            if (std::min({at.x, at.y, screen.x - at.x, screen.y - at.y}) < 100)
-                atEdge.emplace_back(at, heading);
+        // The ring and arrow at the shields lie on the ground, not among these.
+        const std::vector<std::pair<Vec2, float>> shown = ShownPointers();
         if (!inView(-1)) {
             ++pointed;
-            ASSERT_EQ(atEdge.size(), 1U) << "one arrow at the edge of the screen";
-            EXPECT_NEAR(DeltaAngle(atEdge[0].second, bearing), 0, 2) << "turned toward them";
-            EXPECT_NEAR(DeltaAngle(Bearing(middle, atEdge[0].first), bearing), 0, 2)
+            ASSERT_EQ(shown.size(), 1U) << "one arrow toward them";
+            EXPECT_NEAR(DeltaAngle(shown[0].second, bearing), 0, 2) << "turned toward them";
+            EXPECT_NEAR(DeltaAngle(Bearing(middle, shown[0].first), bearing), 0, 2)
                 << "on the line from the middle of the screen to them";
+            EXPECT_GT(Distance(middle, shown[0].first), middle.y / 2) << "out toward the edge";
         } else if (inView(1)) {
             ++seen;
-            EXPECT_TRUE(atEdge.empty()) << "none once they are on the screen";
+            EXPECT_TRUE(shown.empty()) << "none once they are on the screen";
         }
     };
     const auto entry = std::ranges::find(field, "tutorial_tip_lvl2_take_shields_and_attack",
@@ -194,9 +191,7 @@ TEST(Training, WhileTheSkirmishersToBeAttackedAreOutOfViewAnArrowAtTheEdgePoints
     First(field, "tutorial_tip_lvl2_retreat_and_regroup", [&] {
         after = true;
         game.Frames(2);
-        for (const auto &[at, heading] : ShownPointers())
-            EXPECT_GT(std::min({at.x, at.y, Screen::Size().x - at.x, Screen::Size().y - at.y}), 100)
-                << "no arrow to the beaten skirmishers";
+        EXPECT_THAT(ShownPointers(), testing::IsEmpty()) << "no arrow to the beaten skirmishers";
     });
     t.until = [&] { return after; };
     t.Follow(field, SceneIndex::LEVEL_TUTORIAL_3);

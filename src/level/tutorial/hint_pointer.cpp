@@ -85,16 +85,16 @@ void WayPointer::OnLateFrame() {
         return;
     }
 
-    // From the middle of the screen toward the squad, as far as the margin lets it go.
+    // From the middle of the screen toward the squad, out to the oval.
     const Vec2 middle = camera->PixelRect().Size() / canvases->GetCanvas().ScaleFactor() / 2;
     const Vec2 toward = canvases->WorldToScreenPoint(squad->CenterSquad()) - middle;
-    const Vec2 room = middle - Vec2{margin, margin};
-    const float reach = std::min(toward.x != 0 ? room.x / std::abs(toward.x) : INFINITY,
-                                 toward.y != 0 ? room.y / std::abs(toward.y) : INFINITY);
-    if (!std::isfinite(reach) || reach <= 0) {
+    const Vec2 oval{std::max(middle.x - inset.x, 1.0F), std::max(middle.y - inset.y, 1.0F)};
+    const float along = std::hypot(toward.x / oval.x, toward.y / oval.y);
+    if (along <= 0) {
         SetShowing(false);
         return;
     }
+    const float reach = 1 / along;
     GetNode().SetPosition(canvases->ScreenToWorldPoint(middle + toward * std::min(reach, 1.0F)));
     GetNode().SetRotation(HeadingOf(toward));
     SetShowing(true);

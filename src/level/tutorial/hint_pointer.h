@@ -30,16 +30,17 @@ public:
     void OnLateFrame() override;
 };
 
-/// Stands at the edge of the screen, turned toward a squad that is out of view, so that an order to
-/// go at it can be followed from wherever the squad stands. Its look, in its children, shows only
-/// while the squad lives and none of its men is on the screen.
+/// Stands near the edge of the screen, turned toward a squad that is out of view, so that an order
+/// to go at it can be followed from wherever the squad stands. Its look, in its children, shows
+/// only while the squad lives and none of its men is on the screen.
 class WayPointer final : public Component {
 public:
     /// The name of the squad's node. The squad may come out after the pointer is made; once it has
     /// come and gone, the pointer stays hidden.
     std::string squadName;
-    /// From the edges of the screen to the pointer's tip, in canvas units.
-    float margin = 30;
+    /// Its tip runs on an oval this far inside the edges of the screen, sideways and up and down,
+    /// in canvas units: clear of the controls along the edges and in the corners.
+    Vec2 inset{150, 100};
 
     /// Whether its look shows.
     bool Showing() const { return _showing; }
