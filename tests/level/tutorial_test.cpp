@@ -16,6 +16,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
@@ -196,7 +197,7 @@ TEST_F(Triggers, APointerHidesWhileWhatItWouldCoverShows) {
     EXPECT_TRUE(pointer.IsActive());
 }
 
-TEST_F(Triggers, AWayPointerStandsAtTheEdgeTowardASquadOutOfViewAndGoesWithIt) {
+TEST_F(Triggers, AWayPointerStandsNearTheEdgeTowardASquadOutOfViewAndGoesWithIt) {
     Camera &camera = *Camera::Main();
     camera.GetNode().SetPosition({0, 0});
     MainCanvases &canvases = *MainCanvases::MainInstance();
@@ -209,27 +210,31 @@ TEST_F(Triggers, AWayPointerStandsAtTheEdgeTowardASquadOutOfViewAndGoesWithIt) {
 
     Squad &foe = test::SpawnSquad({.side = UnitFraction::ENEMY, .count = 4});
     foe.GetNode().SetName("Foe");
-    const Vec2 screen = Screen::Size() / canvases.GetCanvas().ScaleFactor();
-    // Beside, below, far up a side and in a corner's direction; then in view.
-    for (const Vec2 place :
-         {Vec2{60, 0}, Vec2{0, -50}, Vec2{-30, 90}, Vec2{-80, -45}, Vec2{9, 4}}) {
-        SCOPED_TRACE(testing::Message() << place.x << ", " << place.y);
-        foe.PositionsTransform().SetPosition(place);
-        foe.ResetUnitPositions();
-        app.Frames(2);
-        const bool inView = place.Length() < 12;
-        ASSERT_EQ(look.IsActive(), !inView);
-        if (inView)
-            continue;
-        const Vec2 tip = canvases.WorldToScreenPoint(pointer.Position());
-        const Vec2 middle = screen / 2;
-        const float bearing = Bearing(middle, canvases.WorldToScreenPoint(foe.CenterSquad()));
-        const Vec2 oval = middle - way.inset;
-        EXPECT_NEAR(std::hypot((tip.x - middle.x) / oval.x, (tip.y - middle.y) / oval.y), 1, 0.01F)
-            << "on the oval inside the edges of the screen";
-        EXPECT_NEAR(DeltaAngle(Bearing(middle, tip), bearing), 0, 0.5F);
-        EXPECT_NEAR(DeltaAngle(pointer.Rotation(), bearing), 0, 0.5F);
-    }
+    // Beside, below, far up a side and in a corner's direction; then in view. On a wide screen
+    // too, where a unit of the canvas is more than a pixel.
+    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{2560, 1080}})
+        for (const Vec2 place :
+             {Vec2{60, 0}, Vec2{0, -50}, Vec2{-30, 90}, Vec2{-80, -45}, Vec2{9, 4}}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.x << " wide, at " << place.x << ", " << place.y);
+            Window::Get().Resize(size.x, size.y);
+            foe.PositionsTransform().SetPosition(place);
+            foe.ResetUnitPositions();
+            app.Frames(2);
+            const bool inView = place.Length() < 12;
+            ASSERT_EQ(look.IsActive(), !inView);
+            if (inView)
+                continue;
+            const Vec2 middle = Screen::Size() / canvases.GetCanvas().ScaleFactor() / 2;
+            const Vec2 tip = canvases.WorldToScreenPoint(pointer.Position());
+            const float bearing = Bearing(middle, canvases.WorldToScreenPoint(foe.CenterSquad()));
+            const Vec2 oval = middle - way.inset;
+            EXPECT_NEAR(std::hypot((tip.x - middle.x) / oval.x, (tip.y - middle.y) / oval.y), 1,
+                        0.01F)
+                << "on the oval inside the edges of the screen";
+            EXPECT_NEAR(DeltaAngle(Bearing(middle, tip), bearing), 0, 0.5F);
+            EXPECT_NEAR(DeltaAngle(pointer.Rotation(), bearing), 0, 0.5F);
+        }
 
     foe.PositionsTransform().SetPosition({60, 0});
     foe.ResetUnitPositions();

@@ -62,7 +62,6 @@ void HintPointer::OnLateFrame() {
 }
 
 void WayPointer::SetShowing(bool value) {
-    _showing = value;
     for (Node *child : GetNode().Children())
         if (child->IsActive() != value)
             child->SetActive(value);

@@ -42,9 +42,6 @@ public:
     /// in canvas units: clear of the controls along the edges and in the corners.
     Vec2 inset{150, 100};
 
-    /// Whether its look shows.
-    bool Showing() const { return _showing; }
-
     void OnLateFrame() override;
 
 private:
@@ -52,7 +49,6 @@ private:
 
     Ref<Squad> _squad;
     bool _came = false;
-    bool _showing = true;
 };
 
 } // namespace lochos
