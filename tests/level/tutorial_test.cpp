@@ -6,6 +6,7 @@
 #include "content/battle/battle_content.h"
 #include "content/blocks/map_blocks.h"
 #include "content/game.h"
+#include "content/kit/kit.h"
 #include "content/skills/skills_content.h"
 #include "content/tutorial/tutorial_kit.h"
 #include "data/progress/player_progress.h"
@@ -13,8 +14,12 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/font.h"
 #include "level/flow/game_manager.h"
@@ -30,6 +35,7 @@
 #include "support/market_stage.h"
 #include "support/ui_driver.h"
 #include "ui/dialogs/game_tips_panel.h"
+#include "ui/dialogs/main_canvases.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/dialogs/toast.h"
 #include "ui/effects/relative_animation.h"
@@ -189,6 +195,56 @@ TEST_F(Triggers, APointerHidesWhileWhatItWouldCoverShows) {
     app.Frames();
     EXPECT_TRUE(arrow.IsActive());
     EXPECT_TRUE(pointer.IsActive());
+}
+
+TEST_F(Triggers, AWayPointerStandsNearTheEdgeTowardASquadOutOfViewAndGoesWithIt) {
+    Camera &camera = *Camera::Main();
+    camera.GetNode().SetPosition({0, 0});
+    MainCanvases &canvases = *MainCanvases::MainInstance();
+    Node &pointer = kit::AddBox(test::GameStage::Screen(), "WayPointer");
+    auto &way = pointer.Add<WayPointer>();
+    way.squadName = "Foe";
+    const Node &look = kit::AddBox(pointer, "Arrow");
+    app.Frames();
+    EXPECT_FALSE(look.IsActive()) << "before the squad comes";
+
+    Squad &foe = test::SpawnSquad({.side = UnitFraction::ENEMY, .count = 4});
+    foe.GetNode().SetName("Foe");
+    // Beside, below, far up a side and in a corner's direction; then in view. On a wide screen
+    // too, where a unit of the canvas is more than a pixel.
+    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{2560, 1080}})
+        for (const Vec2 place :
+             {Vec2{60, 0}, Vec2{0, -50}, Vec2{-30, 90}, Vec2{-80, -45}, Vec2{9, 4}}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.x << " wide, at " << place.x << ", " << place.y);
+            Window::Get().Resize(size.x, size.y);
+            foe.PositionsTransform().SetPosition(place);
+            foe.ResetUnitPositions();
+            app.Frames(2);
+            const bool inView = place.Length() < 12;
+            ASSERT_EQ(look.IsActive(), !inView);
+            if (inView)
+                continue;
+            const Vec2 middle = Screen::Size() / canvases.GetCanvas().ScaleFactor() / 2;
+            const Vec2 tip = canvases.WorldToScreenPoint(pointer.Position());
+            const float bearing = Bearing(middle, canvases.WorldToScreenPoint(foe.CenterSquad()));
+            const Vec2 oval = middle - way.inset;
+            EXPECT_NEAR(std::hypot((tip.x - middle.x) / oval.x, (tip.y - middle.y) / oval.y), 1,
+                        0.01F)
+                << "on the oval inside the edges of the screen";
+            EXPECT_NEAR(DeltaAngle(Bearing(middle, tip), bearing), 0, 0.5F);
+            EXPECT_NEAR(DeltaAngle(pointer.Rotation(), bearing), 0, 0.5F);
+        }
+
+    foe.PositionsTransform().SetPosition({60, 0});
+    foe.ResetUnitPositions();
+    app.Frames(2);
+    ASSERT_TRUE(look.IsActive());
+    for (const Ref<Unit> &man : foe.Units())
+        man->GetNode().DestroyImmediate();
+    foe.GetNode().DestroyImmediate();
+    app.Frames(2);
+    EXPECT_FALSE(look.IsActive()) << "none once the squad is beaten";
 }
 
 TEST_F(Triggers, AnAreaKeepsWhoHasComeAndSwitchesOnWhatItHolds) {

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +22,7 @@
 #include "support/commander.h"
 #include "support/level_driver.h"
 #include "support/whole_game.h"
+#include "ui/dialogs/game_tips_panel.h"
 #include "ui/dialogs/tips_panel.h"
 
 #include "play/players/trainee.h"
@@ -81,6 +83,120 @@ TEST(Training, EveryPictureOnTheCardsExists) {
         root.DestroyImmediate();
     }
     EXPECT_GT(pictured, 60);
+}
+
+/// Whether a picture on the screen has at least nine tenths of a pixel of its own for each pixel
+/// that it covers across, and does not blur.
+testing::AssertionResult Sharp(const Image &picture) {
+    const float own = picture.GetSprite().Pixels().x;
+    const Rect box = picture.GetRect().WorldRect();
+    const Camera &camera = *Camera::Main();
+    const float covered =
+        camera.WorldToScreenPoint(box.max).x - camera.WorldToScreenPoint(box.min).x;
+    if (own >= 0.9F * covered)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << picture.GetSprite().Key() << " has " << own
+                                       << " pixels across for " << covered << " on the screen";
+}
+
+TEST(Training, TheCardOfTheGoldDotShowsTheDotAsTheMinimapDrawsItAndSharp) {
+    WholeGame game;
+    game.BootToMainMenu();
+    GameManager::Instance()->LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_1);
+    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+    Trainee t(game);
+    bool seen = false;
+    t.onCard = [&](const std::string &text) {
+        if (text != Localization::GetString("tutorial_tip_lvl1_open_minimap"))
+            return;
+        seen = true;
+        game.Frames(2);
+        const GameTipsPanel &card = *Scene::Get().FindComponent<TutorialPanel>()->tipsPanel;
+        const Node *figure = card.tipsImagePlace->GetNode().FindDescendant("Figure");
+        ASSERT_NE(figure, nullptr);
+        const Image &picture = figure->Require<Image>();
+        const SpriteRenderer *dot = nullptr;
+        for (const SpriteRenderer *mark : Scene::Get().FindComponents<SpriteRenderer>())
+            if (mark->GetNode().Name() == "MinimapMark" &&
+                mark->GetSprite().Key() == "markers/minimap_dot")
+                dot = mark;
+        ASSERT_NE(dot, nullptr) << "the dot of the mark that the card sends the squad to";
+
+        // Its drawing is the dot's own, at the card's size: see tools/art.
+        EXPECT_EQ(picture.GetColor(), dot->GetColor()) << "gold, as on the minimap";
+        EXPECT_TRUE(Sharp(picture));
+    };
+    t.until = [&] { return seen; };
+    t.Follow(YardOrders(t), SceneIndex::LEVEL_TUTORIAL_2);
+    EXPECT_TRUE(seen);
+}
+
+/// The pictures of the training's pointers that show, each with where it stands on the screen, in
+/// pixels, and the way it points.
+std::vector<std::pair<Vec2, float>> ShownPointers() {
+    std::vector<std::pair<Vec2, float>> shown;
+    const Camera &camera = *Camera::Main();
+    for (const Image *image : UiDriver::Find("Hints").GetAllInChildren<Image>())
+        if (image->GetNode().IsActiveInHierarchy())
+            shown.emplace_back(camera.WorldToScreenPoint(image->GetNode().Position()),
+                               image->GetNode().Rotation());
+    return shown;
+}
+
+TEST(Training, WhileTheSkirmishersToBeAttackedAreOutOfViewAnArrowAtTheEdgePointsTheWay) {
+    WholeGame game;
+    game.BootToMainMenu();
+    GameManager::Instance()->LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_2);
+    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_2);
+    Trainee t(game);
+    Orders field = FieldOrders(t);
+    int pointed = 0;
+    int seen = 0;
+    const auto look = [&] {
+        const Squad *foe = Trainee::Enemy("Skirmishers");
+        ASSERT_NE(foe, nullptr);
+        const Camera &camera = *Camera::Main();
+        const Rect view = camera.WorldRect();
+        const auto inView = [&](float by) {
+            return std::ranges::any_of(foe->Units(), [&](const Ref<Unit> &man) {
+                const Vec2 at = man->GetNode().Position();
+                return at.x > view.min.x + by && at.x < view.max.x - by && at.y > view.min.y + by &&
+                       at.y < view.max.y - by;
+            });
+        };
+        const Vec2 middle = Screen::Size() / 2;
+        const float bearing = Bearing(middle, camera.WorldToScreenPoint(foe->CenterSquad()));
+        // The ring and arrow at the shields lie on the ground, not among these.
+        const std::vector<std::pair<Vec2, float>> shown = ShownPointers();
+        if (!inView(-1)) {
+            ++pointed;
+            ASSERT_EQ(shown.size(), 1U) << "one arrow toward them";
+            EXPECT_NEAR(DeltaAngle(shown[0].second, bearing), 0, 2) << "turned toward them";
+            EXPECT_NEAR(DeltaAngle(Bearing(middle, shown[0].first), bearing), 0, 2)
+                << "on the line from the middle of the screen to them";
+            EXPECT_GT(Distance(middle, shown[0].first), middle.y / 2) << "out toward the edge";
+        } else if (inView(1)) {
+            ++seen;
+            EXPECT_TRUE(shown.empty()) << "none once they are on the screen";
+        }
+    };
+    const auto entry = std::ranges::find(field, "tutorial_tip_lvl2_take_shields_and_attack",
+                                         &Orders::value_type::first);
+    ASSERT_NE(entry, field.end());
+    entry->second = [look, rule = entry->second] {
+        look();
+        rule();
+    };
+    bool after = false;
+    First(field, "tutorial_tip_lvl2_retreat_and_regroup", [&] {
+        after = true;
+        game.Frames(2);
+        EXPECT_THAT(ShownPointers(), testing::IsEmpty()) << "no arrow to the beaten skirmishers";
+    });
+    t.until = [&] { return after; };
+    t.Follow(field, SceneIndex::LEVEL_TUTORIAL_3);
+    EXPECT_GT(pointed, 0) << "the skirmishers were never out of view";
+    EXPECT_GT(seen, 0) << "the skirmishers were never in view";
 }
 
 TEST(Training, AFirstStartTakesTheOfferAndFollowsEveryCardToTheMainMenu) {

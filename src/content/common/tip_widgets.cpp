@@ -51,6 +51,12 @@ bool IsPaintedDisc(std::string_view key) {
     return key.starts_with("skills/") || key.starts_with("skin/medallion_");
 }
 
+/// A mark of the minimap keeps the colour that the minimap gives it, for the card to show the very
+/// mark that it asks the player to press.
+Color FigureColor(std::string_view key) {
+    return key.starts_with("icons/minimap_") ? MINIMAP_GOLD : INK;
+}
+
 } // namespace
 
 Template Medallions(const std::vector<std::string_view> &pictures, float disc) {
@@ -74,7 +80,7 @@ Template Medallions(const std::vector<std::string_view> &pictures, float disc) {
                     if (key.starts_with("items/"))
                         AddIcon(ground, "Figure", key, size * 0.62F);
                     else
-                        AddIcon(ground, "Figure", key, size * 0.5F, INK);
+                        AddIcon(ground, "Figure", key, size * 0.5F, FigureColor(key));
                 }
             }};
 }

@@ -19,8 +19,9 @@ void AddTipsPanel(Node &parent);
 StatsBlock &MakeStatsRow(Node &node);
 
 /// The pictures of a card, by sprite key, each on a terracotta disc as on a painted cup: a white
-/// pictogram as a black figure, a painted piece of kit in its own colours, and a skill's own disc
-/// or a painted medallion as it is. `disc` is their diameter, 0 for the size that suits a card.
+/// pictogram as a black figure, a mark of the minimap ("icons/minimap_dot") in the minimap's gold,
+/// a painted piece of kit in its own colours, and a skill's own disc or a painted medallion as it
+/// is. `disc` is their diameter, 0 for the size that suits a card.
 Template Medallions(const std::vector<std::string_view> &pictures, float disc = 0);
 
 /// A card's text key, and its pictures by sprite key, beside the text or above it.

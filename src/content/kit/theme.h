@@ -16,6 +16,8 @@ inline constexpr Color FADED = Color::Hex(0xB5A07C);
 inline constexpr Color FADED_INK = Color::Hex(0x6B5134);
 inline constexpr Color OWN_SIDE = Color::Hex(0x2F9BF5);
 inline constexpr Color ENEMY_SIDE = Color::Hex(0xE5352B);
+// The minimap's marks of places: the exit's flag, and the spots that the training points at.
+inline constexpr Color MINIMAP_GOLD = Color::Hex(0xFFC81E);
 // Gains and losses, on dark ground and on parchment.
 inline constexpr Color GOOD = Color::Hex(0x9BD86A);
 inline constexpr Color BAD = Color::Hex(0xF0705A);

@@ -81,12 +81,12 @@ void AddPlayerMarkers(Node &squad) {
 
 void AddExitMarkers(Node &exit) {
     // A little inside the gate, or the edge of the minimap would cut the flag.
-    AddMinimapMark(exit, "markers/minimap_exit", Color::Hex(0xFFC81E), 0.12F, /*turns=*/false)
+    AddMinimapMark(exit, "markers/minimap_exit", kit::MINIMAP_GOLD, 0.12F, /*turns=*/false)
         .SetLocalPosition({0, -4});
 }
 
 void AddMinimapSpot(Node &node) {
-    AddMinimapMark(node, "markers/minimap_dot", Color::Hex(0xFFC81E), 0.08F, /*turns=*/false);
+    AddMinimapMark(node, "markers/minimap_dot", kit::MINIMAP_GOLD, 0.08F, /*turns=*/false);
 }
 
 } // namespace lochos

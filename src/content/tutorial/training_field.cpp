@@ -72,6 +72,7 @@ void BuildTrainingField(Node &root) {
     Node &atAfterFight = AddMark(level, afterFight.Position());
     Node &atSecondMark = AddMark(level, secondMark.Position());
     Node &atShields = AddMark(level, shields.Position(), 4);
+    Node &toSkirmishers = AddWayToFoe(level, skirmishers);
     Node &atRegroup = AddMark(level, regroup.Position());
     Node &atThirdMark = AddMark(level, thirdMark.Position());
     Node &atPikemen = AddMark(level, pikemenAt, 9);
@@ -184,12 +185,14 @@ void BuildTrainingField(Node &root) {
             .After(closeIn)
             .Show("tutorial_tip_lvl2_take_shields_and_attack", {"items/equipment_shield_hoplon"})
             .Order()
-            .Activate(atShields);
+            .Activate(atShields)
+            .Activate(toSkirmishers);
     Step fallBack = level.AddStep();
     OnceBeaten(level, fallBack, attack, {&skirmishers})
         .Show("tutorial_tip_lvl2_retreat_and_regroup", {"icons/rally_ranks"})
         .Order()
         .Deactivate(atShields)
+        .Deactivate(toSkirmishers)
         .Activate(atRegroup);
 
     // Pikes

@@ -199,6 +199,10 @@ Node &AddMark(TrainingLevel &level, Vec2 spot, float ringRadius) {
     return pointer;
 }
 
+Node &AddWayToFoe(TrainingLevel &level, const Node &marker) {
+    return tutorial::AddWayPointer(level, NamesItsSquad::SquadName(marker.Name()));
+}
+
 void AddGate(Node &marker) {
     marker.Add<SpriteRenderer>(Sprite::Find("scenery/exit"), SortingLayer::Terrain, 0);
     AddExitMarkers(marker);

@@ -67,6 +67,10 @@ void LayEquipment(Node &marker, std::string_view piece, int count = 32);
 /// spot to march to or the squad to beat, which may lie beyond the view.
 Node &AddMark(TrainingLevel &level, Vec2 spot, float ringRadius = 6);
 
+/// An arrow near the edge of the screen toward the squad of a marker given to AddFoe, for a step to
+/// Activate, shown while the squad is alive and out of view.
+Node &AddWayToFoe(TrainingLevel &level, const Node &marker);
+
 /// Whether the player has finished the training level before.
 bool LessonPassed(SceneIndex lesson);
 

@@ -93,7 +93,7 @@ void BuildTrainingYard(Node &root) {
                           .Review();
     Step openMinimap = level.AddStep()
                            .After(minimapUse)
-                           .Show("tutorial_tip_lvl1_open_minimap", {"markers/minimap_dot"})
+                           .Show("tutorial_tip_lvl1_open_minimap", {"icons/minimap_dot"})
                            .Order()
                            .Activate(atFarMark);
     Step dropped =

@@ -326,6 +326,17 @@ Node &AddWorldPointer(TrainingLevel &level, Vec2 spot, float ringRadius) {
     return pointer;
 }
 
+Node &AddWayPointer(TrainingLevel &level, std::string squadName) {
+    Node &pointer = AddBox(level.hints, "WayPointer");
+    pointer.Add<WayPointer>().squadName = std::move(squadName);
+    Image &arrow = AddImage(pointer, "Arrow", "skin/pointer_arrow");
+    arrow.GetRect().SetPivot(arrow.GetSprite().Pivot());
+    arrow.GetRect().SetAnchoredPosition({});
+    Bob(arrow.GetNode(), 14);
+    pointer.SetActive(false);
+    return pointer;
+}
+
 SpawnOnTriggerStay &AddArrowTrap(TrainingLevel &level, std::string name, Vec2 center, Vec2 size) {
     Node &node = level.world.AddChild(std::move(name));
     node.SetPosition(center);

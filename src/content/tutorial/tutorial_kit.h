@@ -125,6 +125,9 @@ Node &AddCallout(Node &parent, Node &control, Align from, kit::Words words, floa
                  Vec2 shift = {});
 /// A bobbing arrow and a ring on the ground.
 Node &AddWorldPointer(TrainingLevel &level, Vec2 spot, float ringRadius = 6);
+/// A bobbing arrow near the edge of the screen, toward the squad of that name while none of its men
+/// is in view.
+Node &AddWayPointer(TrainingLevel &level, std::string squadName);
 
 // Things on the field
 

@@ -249,6 +249,14 @@ Rect Sprite::Content() const { return Record().content; }
 
 Rect Sprite::Bounds() const { return Record().bounds; }
 
+Vec2 Sprite::Pixels() const {
+    if (!_record)
+        return {};
+    const AtlasFrame &frame =
+        _record->frames[std::min(TheIndex().detail, _record->frames.size() - 1)];
+    return {static_cast<float>(frame.width), static_cast<float>(frame.height)};
+}
+
 SpriteFrame Sprite::Frame() const {
     if (!_record)
         return {};

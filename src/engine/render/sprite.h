@@ -55,6 +55,8 @@ public:
 
     /// For drawing; loads the sprite's page on first use.
     SpriteFrame Frame() const;
+    /// The width and height of the content in pixels at the current detail level, without drawing.
+    Vec2 Pixels() const;
 
 private:
     explicit Sprite(const SpriteRecord *record) : _record(record) {}

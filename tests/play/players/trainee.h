@@ -54,13 +54,16 @@ public:
         return cards;
     }
 
-    /// Follows the orders until the level is left for `next`, and says how many cards it read.
+    /// Follows the orders until the level is left for `next`, or `until` holds, and says how many
+    /// cards it read.
     int Follow(const Orders &orders, SceneIndex next) {
         const SceneIndex level = GameManager::ActiveScene();
         const auto gone = [level] { return GameManager::ActiveScene() != level; };
         int cards = 0;
         for (int bout = 0; bout < 600 && !gone(); ++bout) {
             cards += Read();
+            if (until && until())
+                return cards;
             if (gone())
                 continue;
             if (!Squad::playerSquadInstance) {
@@ -229,6 +232,8 @@ public:
     int falls = 0;
     /// Told the text of each card before it is closed.
     std::function<void(const std::string &)> onCard;
+    /// Asked after each round of cards: Follow stops in the level once it holds.
+    std::function<bool()> until;
     Commander &Hand() { return _hand; }
 
 private:
