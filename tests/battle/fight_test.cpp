@@ -176,5 +176,30 @@ TEST_F(Brawl, MenDieInEveryStateWithoutAnError) {
         EXPECT_GT(count, 0) << state;
 }
 
+/// As a campaign found them: the last two men of the player's phalanx stand among the ranks of a
+/// squad of swordsmen that marched onto their centre and faces its own way, with the pair at its
+/// back; the three men whose places the pair holds are kept behind a wall.
+TEST_F(BattleFixture, SwordsmenWhoMarchedPastAPhalanxOfTwoTurnOnIt) {
+    AddWall({0, -8}, {12, 1});
+    const Ref enemy = &SpawnSquad({.side = ENEMY, .count = 8, .weapon = "weapon_ksifos"});
+    const Ref player = &SpawnSquad(
+        {.position = {0, 1}, .heading = 180, .count = 2, .formation = PHALANX, .player = true});
+    app.Frames(2);
+    for (const int held : {1, 3, 4}) {
+        Unit &man = *enemy->Units()[held];
+        man.GetNode().SetPosition({man.Position().x, -9.5F});
+    }
+
+    const float health = player->SquadHealth();
+    bool fought = false;
+    for (int second = 0; second < 30 && player; ++second) {
+        Attack(*enemy, *player);
+        app.Seconds(1);
+        fought |= enemy->InFight();
+    }
+    EXPECT_TRUE(fought);
+    EXPECT_TRUE(!player || player->SquadHealth() < health) << "nobody struck the pair";
+}
+
 } // namespace
 } // namespace lochos::test

@@ -213,6 +213,8 @@ private:
     LayerMask EnemyLayers(bool includeFallenUnits) const;
     bool Reaches(const Unit &other) const;
     void FindTarget();
+    Unit *NearestFoeAtHand() const;
+    bool IsAtHand(const Unit &foe) const;
     void AttackTarget();
     void AddTargettedBy(Unit &unit);
     void RemoveTagrettedBy(const Unit &unit);
@@ -234,7 +236,7 @@ private:
 
     // unit_movement.cpp
     void MovingInRanks();
-    void MovingToTarget();
+    void MovingToTarget(const Unit &foe);
     void MovingInPhalanx();
     void DriveBack(Unit &enemy);
     void GoTo(Vec2 push);
@@ -282,6 +284,9 @@ private:
     LayerMask rHitLayerEnemyAll;
     LayerMask rHitLayerEnemyStaying;
     Ref<Node> startRay, endRay;
+    /// A foe he may strike who stands within a pace of his reach from his place, though not before
+    /// the tip of his weapon: an idle man in the ranks turns on him.
+    Ref<Unit> _foeAtHand;
     std::vector<Ref<Unit>> targettedBy;
     /// The allies who hold him up.
     std::vector<Ref<Unit>> pushedUnit;

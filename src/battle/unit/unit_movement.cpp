@@ -47,7 +47,11 @@ void Unit::MovingInRanks() {
         return;
     }
     if (target) {
-        MovingToTarget();
+        MovingToTarget(*target);
+        return;
+    }
+    if (_foeAtHand && IsAtHand(*_foeAtHand)) {
+        MovingToTarget(*_foeAtHand);
         return;
     }
 
@@ -59,8 +63,8 @@ void Unit::MovingInRanks() {
     SetRunning(away);
 }
 
-void Unit::MovingToTarget() {
-    const Vec2 toTarget = target->Position() - Position();
+void Unit::MovingToTarget(const Unit &foe) {
+    const Vec2 toTarget = foe.Position() - Position();
     const bool away = toTarget.Length() > stats.attackDistance;
     LookTo(HeadingOf(toTarget));
     // He only edges towards an enemy, which is what keeps a front from collapsing into a heap.

@@ -1,11 +1,23 @@
 #include "battle/unit/unit.h"
 
+#include "battle/layers.h"
 #include "battle/squad/squad.h"
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace lochos {
+namespace {
+
+/// The width of a place in the ranks. An idle man turns on a foe who stands so much farther from
+/// his place than his weapon reaches, and steps up to him.
+constexpr float PACE = 1;
+/// Degrees off the way the squad faces from which a foe stands beside a man rather than before him.
+constexpr float ABREAST = 80;
+
+} // namespace
 
 void Unit::SetDistanceLineForAttack() {
     // In the phalanx the tip stays as far to the side as RotateBody put it.
@@ -61,12 +73,50 @@ void Unit::FindTarget() {
         Unit *enemy = FindEnemy(true);
         if (!enemy || enemy->IsAlive())
             SetTarget(enemy);
-    } else if (target) {
+        _foeAtHand = nullptr;
+        return;
+    }
+    if (target) {
         if (!target->IsAlive() || !target->selected || !Reaches(*target))
             SetTarget(nullptr);
     } else if (Unit *enemy = FindEnemy(true); enemy && enemy->selected && enemy->IsAlive()) {
         SetTarget(enemy);
     }
+    _foeAtHand = target ? nullptr : NearestFoeAtHand();
+}
+
+// Those who got in among the ranks, or past them, stand beside a man or at his back, where the tip
+// of his weapon never finds them.
+Unit *Unit::NearestFoeAtHand() const {
+    // Main thread only; kept so that the search takes nothing from the heap.
+    static std::vector<Collider *> found;
+    const Vec2 place = TargetMovePositionObject->GetNode().Position();
+    Physics::OverlapCircleAll(place, stats.attackDistance + PACE, EnemyLayers(true), found);
+    Unit *nearest = nullptr;
+    float nearestDistance = 0;
+    for (const Collider *collider : found) {
+        Unit *foe = collider->GetNode().Get<Unit>();
+        if (!foe || !IsAtHand(*foe))
+            continue;
+        const float distance = DistanceSquared(Position(), foe->Position());
+        if (!nearest || distance < nearestDistance)
+            std::tie(nearest, nearestDistance) = std::pair(foe, distance);
+    }
+    // Not one across a wall or a fence, whom he would lean on it for.
+    if (nearest && Physics::Linecast(Position(), nearest->Position(), Layers::OBSTACLES))
+        return nullptr;
+    return nearest;
+}
+
+bool Unit::IsAtHand(const Unit &foe) const {
+    const Vec2 place = TargetMovePositionObject->GetNode().Position();
+    const float range = stats.attackDistance + PACE;
+    // One before him is left to the tip of his weapon, as it always was, so that the rear ranks
+    // do not turn from the way the squad faces.
+    return foe.IsAlive() && foe.selected &&
+           DistanceSquared(place, foe.Position()) <= range * range &&
+           std::abs(DeltaAngle(squad->EndLookRotation(), Bearing(place, foe.Position()))) >=
+               ABREAST;
 }
 
 void Unit::SetTarget(Unit *newTarget) {

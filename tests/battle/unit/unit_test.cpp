@@ -132,6 +132,49 @@ TEST_F(Soldiers, ASwordsmanKeepsHisMarkAndStrikesItFromHisBladesLength) {
     }
 }
 
+TEST_F(Soldiers, AnIdleManTurnsOnAMarkedFoeBesideOrBehindHimWithinAPaceOfHisReach) {
+    struct Case {
+        const char *name;
+        FormationStats::Formations formation;
+        /// Of the foe, from the way he faces.
+        float bearing;
+        /// How much farther than his reach the foe stands.
+        float beyondReach;
+        bool marked;
+        bool fenced;
+        bool strikes;
+    };
+    const Case cases[] = {
+        {"behind", RANKS, 180, 0.6F, true, false, true},
+        {"beside", RANKS, 90, -0.1F, true, false, true},
+        {"shields raised", RISEDSHIELDS, 270, 0.6F, true, false, true},
+        {"more than a pace", RANKS, 180, 1.3F, true, false, false},
+        {"before him, off the tip", RANKS, 40, 0.6F, true, false, false},
+        {"unmarked", RANKS, 180, 0.6F, false, false, false},
+        {"phalanx", PHALANX, 180, 0.6F, true, false, false},
+        {"across a fence", RANKS, 180, 0.6F, true, true, false},
+    };
+    float x = 0;
+    for (const Case &c : cases) {
+        x += 50;
+        Unit &unit = Soldier({.position = {x, 0}, .formation = c.formation});
+        const float distance = unit.Stats().attackDistance + c.beyondReach;
+        // A phalanx that faces away from him, and so strikes nobody.
+        Unit &foe = Soldier({.side = ENEMY,
+                             .position = Vec2{x, 0} + DirectionOf(c.bearing) * distance,
+                             .heading = c.bearing,
+                             .formation = PHALANX});
+        if (c.fenced)
+            AddWall({x, -distance / 2}, {3, 0.2F});
+        foe.SetSelected(c.marked);
+        foe.stats.defence = 0;
+        unit.stats.attack = 1;
+        const float health = foe.Health();
+        app.Seconds(10);
+        EXPECT_EQ(foe.Health() < health, c.strikes) << c.name;
+    }
+}
+
 TEST_F(Soldiers, ABlowStunsRanksButNotAPhalanxAndNoStunIsExtended) {
     Unit &pikeman = Soldier({.position = {20, 0}, .formation = PHALANX});
     pikeman.TakeDamage(1, nullptr);
