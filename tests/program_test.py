@@ -446,6 +446,33 @@ class Saves(ProgramCase):
         self.assertEqual(files(), before)
         self.quit(run)
 
+    def test_a_folder_in_the_place_of_the_progress_goes_aside_and_the_game_saves(self):
+        self.plant(77)
+        progress = self.user_dir / Saves.RECORD
+        progress.unlink()
+        (progress / "photos").mkdir(parents=True)
+        (progress / "photos/summer.jpg").write_text("the player's own")
+        run = self.start()
+        self.quit(run)
+        self.assertEqual([line for line in run.log if "not saved" in line], [])
+        self.assertEqual((self.user_dir / (Saves.RECORD + ".unreadable.1/photos/summer.jpg"))
+                         .read_text(), "the player's own")
+        self.assertTrue(progress.is_file())
+        self.assertEqual(list(self.user_dir.glob("**/*.tmp")), [])
+
+    def test_full_disk_in_russian(self):
+        self.plant(77)
+        settings = self.user_dir / "prefs/Settings"
+        chosen = json.loads(settings.read_text())
+        chosen["commonSettings"]["language"] = 30
+        settings.write_text(json.dumps(chosen))
+        self.env["MESA_SHADER_CACHE_DISABLE"] = "true"
+        run = self.start("prlimit", "--fsize=100")
+        self.quit(run)
+        errors = [line for line in run.log if line.startswith("error:")]
+        self.assertIn("error: PlayerProgress не сохранён: на диске нет места.\n", errors)
+        self.assertNotIn("File too large", "".join(errors))
+
     def test_full_disk(self):
         self.plant(77)
         # Each file takes its first bytes and refuses the rest.
