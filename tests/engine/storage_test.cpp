@@ -6,9 +6,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -249,6 +252,18 @@ TEST(FolderLockTest, WhatLiesInTheLocksPlaceIsReplacedAndNeverTurnsTheLockOff) {
     }
     EXPECT_EQ(ReadFile(elsewhere), "not ours");
     EXPECT_FALSE(fs::exists(dir.Path() / "nothing"));
+}
+
+TEST(FolderLockTest, ACopyStoppedWhileItTakesTheLockHoldsNoOtherUp) {
+    const test::TempDir dir;
+    const std::filesystem::path folder = dir.Path() / "user";
+    std::filesystem::create_directories(folder);
+    const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(KeepsOthersOut(folder));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    close(held);
 }
 
 /// Runs `check` in a process of another user than the owner of the files, when this one may

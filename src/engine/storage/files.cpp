@@ -250,7 +250,8 @@ int OpenLock(const fs::path &path) {
             errno = error;
             return -1;
         }
-        // Only a copy that holds the folder gets here, so no other copy's lock is removed.
+        // A copy that holds the folder looks alone, and a file is never removed: no other copy's
+        // lock goes.
         if (unlink(path.c_str()) != 0 && errno != ENOENT)
             return -1;
         file = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -267,10 +268,17 @@ FolderLock::FolderLock(const fs::path &folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
 
-    // Two copies that start together look at the lock's place one after the other.
-    const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (held >= 0)
-        flock(held, LOCK_EX);
+    // Two copies that start together look at the lock's place one after the other. Each holds the
+    // folder for a moment only, and one that is stopped meanwhile does not hold this one up.
+    int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int tries = 0; held >= 0 && flock(held, LOCK_EX | LOCK_NB) != 0; ++tries) {
+        if (errno != EWOULDBLOCK || tries == 100) {
+            close(held);
+            held = -1;
+        } else {
+            usleep(10'000);
+        }
+    }
     _file = OpenLock(path);
     int error = errno;
     if (_file >= 0 && flock(_file, LOCK_EX | LOCK_NB) != 0) {

@@ -45,7 +45,8 @@ struct FolderInUse : std::runtime_error {
 
 /// Keeps a folder for this process alone while it lives, by a lock on the file `lock` in it, so
 /// that two copies of the program never write the same files. A folder that cannot even hold that
-/// file, such as a read-only one, can take no writes from anyone, and is used without it.
+/// file, such as a read-only one, can take no writes from anyone, and is used without it. A link or
+/// anything else but a file in the lock's place is replaced, as it would turn the lock off.
 class FolderLock {
 public:
     /// Throws FolderInUse when another process holds it, or when it cannot be locked for another
