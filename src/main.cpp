@@ -1,5 +1,6 @@
 #include "content/game.h"
 #include "engine/core/log.h"
+#include "engine/render/window.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -45,7 +46,15 @@ int Play(int argc, char **argv) {
     config.dataDir = FindDataDir();
     config.display = AppConfig::Display::Window;
     config.seed = std::random_device()();
-    App(std::move(config)).Run();
+    const std::filesystem::path dataDir = config.dataDir;
+    try {
+        App(std::move(config)).Run();
+    } catch (const FolderInUse &refusal) {
+        fmt::print(stderr, "lochos: {}\n", refusal.what());
+        // A start from the desktop's menu has no terminal to read it in.
+        ShowMessageBox("Lochos", FolderInUseMessage(userDir, dataDir, refusal));
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 

@@ -428,6 +428,32 @@ class Saves(ProgramCase):
         self.assertEqual(list(self.user_dir.glob("**/*.tmp")), [])
         self.assertFalse(self.next_start_loads_last(77))
 
+    def second_copy(self, display=True):
+        """Runs another copy on the same folder, and closes the box in which it tells why it
+        goes, as a player would. Returns its exit code and the lines it printed."""
+        env = self.env if display else {k: v for k, v in self.env.items() if k != "DISPLAY"}
+        second = subprocess.Popen([PROGRAM, "--user-dir", self.user_dir, *self.OPTIONS], env=env,
+                                  stderr=subprocess.PIPE, text=True)
+        self.addCleanup(second.kill)
+        if display:
+            box = []
+
+            def shows_box():
+                tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env,
+                                      capture_output=True, text=True).stdout
+                for line in tree.splitlines():
+                    if '"Lochos"' in line and "1280x720" not in line:
+                        size, x, y = line.split()[-2].replace("+", " ").split()
+                        width, height = map(int, size.split("x"))
+                        box[:] = [int(x) + width // 2, int(y) + height - 25]
+                        return second.poll() is None
+                return False
+
+            self.wait_until("the box that tells the player", shows_box)
+            self.click(*box)
+        stderr = second.communicate(timeout=20)[1]
+        return second.returncode, stderr.splitlines()
+
     def test_a_second_copy_on_the_same_folder_goes_and_touches_nothing(self):
         def files():
             return {path: (path.stat().st_mtime_ns, path.read_bytes())
@@ -438,13 +464,57 @@ class Saves(ProgramCase):
                         lambda: min(self.pixel(690, 165)) > 190 and self.settled(run))
         time.sleep(0.5)
         before = files()
-        second = subprocess.run([PROGRAM, "--user-dir", self.user_dir, *self.OPTIONS],
-                                env=self.env, capture_output=True, text=True, timeout=20)
-        self.assertGreater(second.returncode, 0)
-        self.assertEqual(second.stderr.splitlines(),
+        code, lines = self.second_copy()
+        self.assertGreater(code, 0)
+        self.assertEqual(lines,
                          [f"lochos: another copy of the game is already using {self.user_dir}"])
         self.assertEqual(files(), before)
         self.quit(run)
+
+    def test_a_lock_that_is_a_link_keeps_a_second_copy_out_all_the_same(self):
+        elsewhere = self.folder / "elsewhere"
+        elsewhere.write_text("not the game's")
+        lock = self.user_dir / "lock"
+        lock.unlink()
+        lock.symlink_to(elsewhere)
+        run = self.start()
+        for display in (False, True):
+            started = time.monotonic()
+            code, lines = self.second_copy(display)
+            self.assertGreater(code, 0)
+            self.assertEqual(lines,
+                             [f"lochos: another copy of the game is already using {self.user_dir}"])
+            self.assertLess(time.monotonic() - started, 20)
+        self.quit(run)
+        self.assertEqual(elsewhere.read_text(), "not the game's")
+        self.assertFalse(lock.is_symlink())
+
+    def test_a_folder_in_the_place_of_the_progress_goes_aside_and_the_game_saves(self):
+        self.plant(77)
+        progress = self.user_dir / Saves.RECORD
+        progress.unlink()
+        (progress / "photos").mkdir(parents=True)
+        (progress / "photos/summer.jpg").write_text("the player's own")
+        run = self.start()
+        self.quit(run)
+        self.assertEqual([line for line in run.log if "not saved" in line], [])
+        self.assertEqual((self.user_dir / (Saves.RECORD + ".unreadable.1/photos/summer.jpg"))
+                         .read_text(), "the player's own")
+        self.assertTrue(progress.is_file())
+        self.assertEqual(list(self.user_dir.glob("**/*.tmp")), [])
+
+    def test_full_disk_in_russian(self):
+        self.plant(77)
+        settings = self.user_dir / "prefs/Settings"
+        chosen = json.loads(settings.read_text())
+        chosen["commonSettings"]["language"] = 30
+        settings.write_text(json.dumps(chosen))
+        self.env["MESA_SHADER_CACHE_DISABLE"] = "true"
+        run = self.start("prlimit", "--fsize=100")
+        self.quit(run)
+        errors = [line for line in run.log if line.startswith("error:")]
+        self.assertIn("error: PlayerProgress не сохранён: на диске нет места.\n", errors)
+        self.assertNotIn("File too large", "".join(errors))
 
     def test_full_disk(self):
         self.plant(77)

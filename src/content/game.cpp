@@ -12,6 +12,10 @@
 #include "content/menus/service_screens.h"
 #include "content/skills/skills_content.h"
 #include "content/tutorial/training_levels.h"
+#include "data/text/localization.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace lochos {
 
@@ -33,6 +37,24 @@ std::vector<SceneDefinition> GameScenes() {
 
         TestingLevelScene(),
     };
+}
+
+std::string FolderInUseMessage(const std::filesystem::path &userDir,
+                               const std::filesystem::path &dataDir, const FolderInUse &refusal) {
+    LanguageCode language = Localization::ENGLISH;
+    try {
+        // Only read: the folder is another copy's.
+        const auto settings = nlohmann::json::parse(ReadFile(userDir / "prefs/Settings").value());
+        language = settings.at("commonSettings").at("language").get<LanguageCode>();
+    } catch (const std::exception &) { // NOLINT(*-empty-catch)
+    }
+    const bool another = refusal.why == FolderInUse::Why::AnotherCopy;
+    const std::string said = Localization::TextBeforeStart(
+        dataDir, language, another ? "another_copy_running" : "folder_not_locked");
+    if (said.empty())
+        return refusal.what();
+    return another ? fmt::format("{}\n{}", said, refusal.folder.string())
+                   : fmt::format("{}\n{}\n({})", said, refusal.lock.string(), refusal.cause);
 }
 
 AppConfig GameConfig(const ServicesOptions &services) {

@@ -1,6 +1,8 @@
 #include "data/saving/savable_player_data.h"
+#include "data/text/localization.h"
 #include "data/wrappers/gps_wrapper.h"
 #include "engine/core/dispatcher.h"
+#include "engine/storage/files.h"
 #include "engine/storage/text_store.h"
 #include "level/flow/game_manager.h"
 #include "services/local/local_game_services.h"
@@ -395,6 +397,39 @@ TEST_F(CloudSaving, OnlyTheTimeTheGameRunsCountsAsPlayed) {
     Shelf().Put(stored);
     playFor(5);
     EXPECT_PRED2(near, played(), first + 5s);
+}
+
+TEST_F(CloudSaving, AQuitThatCannotSaveTellsTheTrueCauseInThePlayersLanguage) {
+    const auto prefs = Preferences::Get().PathOf("PlayerProgress").parent_path();
+    const struct {
+        LanguageCode language;
+        bool fileInTheFoldersPlace;
+        const char *cause;
+    } cases[]{
+        {Localization::ENGLISH, false, "Your progress could not be saved: the disk is full. If"},
+        {Localization::RUSSIAN, false, "Не удалось сохранить прогресс: на диске нет места. Если"},
+        {Localization::ENGLISH, true, "could not be saved: something else lies in its place"},
+        {Localization::RUSSIAN, true, "сохранить прогресс: на его месте лежит что-то другое"},
+    };
+    for (const auto &fault : cases) {
+        SCOPED_TRACE(fault.cause);
+        Start(Step::SignIn);
+        Localization::SetLanguage(fault.language);
+        if (fault.fileInTheFoldersPlace) {
+            std::filesystem::remove_all(prefs);
+            ASSERT_FALSE(WriteFileSafely(prefs, ""));
+        }
+        {
+            const test::FullDisk full;
+            Window::Get().RequestClose();
+            app.Frames(10);
+        }
+        EXPECT_EQ(test::UiDriver::TextOf("DialogTitle"), LocalizedStrings::quit_unsaved_title());
+        EXPECT_THAT(test::UiDriver::TextOf("DialogText"), HasSubstr(fault.cause));
+        (void)app.TakeErrors();
+        if (fault.fileInTheFoldersPlace)
+            std::filesystem::remove(prefs);
+    }
 }
 
 TEST_F(CloudSaving, AQuitWhoseSaveFailsSaysSoInThePlayersLanguageAndLetsThePlayerStay) {

@@ -1,4 +1,5 @@
 #include "data/saving/local_saving_manager.h"
+#include "data/text/localization.h"
 #include "data/veteran.h"
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
@@ -7,6 +8,8 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace lochos {
 namespace {
@@ -126,7 +129,7 @@ TEST_F(LocalSaving, ASaveThatWasOutOfReachIsNotOverwritten) {
     EXPECT_TRUE(Save(*progress));
 }
 
-TEST_F(LocalSaving, ASaveThatCannotBeReadIsReportedAndItsReadableBackupUsed) {
+TEST_F(LocalSaving, ASaveThatCannotBeReadIsReportedAndAFolderInItsPlaceGoesAsideAtTheNextSave) {
     const std::string older = SaveVeteran();
     ASSERT_TRUE(Save(PlayerProgress()));
     fs::remove(File());
@@ -136,11 +139,55 @@ TEST_F(LocalSaving, ASaveThatCannotBeReadIsReportedAndItsReadableBackupUsed) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->ToText(), older);
 
-    // The folder is left alone, and so every save says that it failed.
-    EXPECT_FALSE(Save(PlayerProgress()));
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("was not saved")));
-    EXPECT_TRUE(fs::is_directory(File()));
+    // A folder is no save that could be lost, and is kept as a damaged one would be.
+    EXPECT_TRUE(Save(*loaded));
+    EXPECT_TRUE(fs::is_directory(File(".unreadable.1")));
+    EXPECT_EQ(Load()->ToText(), older);
+    EXPECT_TRUE(Save(PlayerProgress()));
     EXPECT_EQ(ReadFile(File(".bak")), older);
+}
+
+TEST_F(LocalSaving, AFailedSaveSaysWhyInThePlayersLanguage) {
+    const auto prefs = Preferences::Get().PathOf(NAME).parent_path();
+    const struct {
+        const char *what;
+        std::function<void()> spoil, mend;
+        const char *english, *russian;
+    } cases[]{
+        {"a full disk", [] {}, [] {}, "the disk is full", "на диске нет места"},
+        {"a file in the folder's place",
+         [&prefs] {
+             fs::rename(prefs, prefs.string() + ".away");
+             ASSERT_FALSE(WriteFileSafely(prefs, ""));
+         },
+         [&prefs] {
+             fs::remove(prefs);
+             fs::rename(prefs.string() + ".away", prefs);
+         },
+         "something else lies in its place", "на его месте лежит что-то другое"},
+    };
+    SaveVeteran();
+    for (const bool russian : {false, true}) {
+        Localization::SetLanguage(russian ? Localization::RUSSIAN : Localization::ENGLISH);
+        for (const auto &fault : cases) {
+            SCOPED_TRACE(fault.what);
+            const std::string cause = russian ? fault.russian : fault.english;
+            fault.spoil();
+            {
+                const test::FullDisk full;
+                EXPECT_FALSE(Save(PlayerProgress()));
+            }
+            fault.mend();
+            const auto errors = app.TakeErrors();
+            ASSERT_EQ(errors.size(), 1U);
+            EXPECT_THAT(errors[0], HasSubstr((russian ? "PlayerProgress не сохранён: "
+                                                      : "PlayerProgress was not saved: ") +
+                                             cause));
+            EXPECT_THAT(LocalSavingManager::FailureOf(NAME), HasSubstr(cause));
+        }
+    }
+    EXPECT_TRUE(Save(PlayerProgress()));
+    EXPECT_EQ(LocalSavingManager::FailureOf(NAME), "");
 }
 
 TEST_F(LocalSaving, AMissingSaveWithADamagedBackupIsReported) {

@@ -6,9 +6,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,27 +74,113 @@ TEST_F(TextStoreTest, AKillAtAnyMomentLeavesAWholeText) {
     }
 }
 
-TEST_F(TextStoreTest, NeverWritesThroughALinkAndClearsWhatKilledWritersLeft) {
-    namespace fs = std::filesystem;
-    ASSERT_FALSE(store.Write("Key", "old"));
-    const fs::path elsewhere = dir.Path() / "elsewhere";
-    ASSERT_FALSE(WriteFileSafely(elsewhere, "not ours"));
+/// The id of a process that has ended.
+pid_t Dead() {
     const pid_t dead = fork();
     if (dead == 0)
         _exit(0);
     waitpid(dead, nullptr, 0);
-    const std::string left = fmt::format("Key.{}-1.tmp", dead);
-    for (const std::string name : {"Key.tmp", "Key.bak.tmp", left.c_str()})
-        fs::create_symlink(elsewhere, store.PathOf(name));
-    std::ofstream(store.PathOf(fmt::format("Other.{}-2.tmp", dead))) << "torn";
+    return dead;
+}
+
+std::size_t LinksIn(const std::filesystem::path &folder) {
+    return std::ranges::count_if(std::filesystem::directory_iterator(folder),
+                                 [](const auto &entry) { return entry.is_symlink(); });
+}
+
+TEST_F(TextStoreTest, NeverWritesThroughALinkNorRemovesOneWhereItWrites) {
+    namespace fs = std::filesystem;
+    ASSERT_FALSE(store.Write("Key", "old"));
+    const fs::path elsewhere = dir.Path() / "elsewhere";
+    ASSERT_FALSE(WriteFileSafely(elsewhere, "not ours"));
+    // The very names that this process's writes take next, but for every eighth.
+    std::size_t planted = 0;
+    for (unsigned number = 1; number < 4000; ++number)
+        for (const char *file : {"Key", "Key.bak"})
+            if (number % 8 != 0 && ++planted)
+                fs::create_symlink(
+                    elsewhere, store.PathOf(fmt::format("{}.{}-{}.tmp", file, getpid(), number)));
+
+    for (const char *text : {"new", "newer", "newest"})
+        ASSERT_FALSE(store.Write("Key", text)) << text;
+    EXPECT_EQ(ReadFile(elsewhere), "not ours");
+    EXPECT_EQ(store.Read("Key"), "newest");
+    EXPECT_EQ(store.ReadBackup("Key"), "newer");
+    EXPECT_EQ(LinksIn(dir.Path() / "prefs"), planted);
+}
+
+TEST_F(TextStoreTest, ClearsOnlyTheTemporaryFilesOfItsOwnTextsThatKilledWritersLeft) {
+    namespace fs = std::filesystem;
+    const pid_t dead = Dead();
+    const fs::path elsewhere = dir.Path() / "elsewhere";
+    ASSERT_FALSE(WriteFileSafely(elsewhere, "not ours"));
+    const auto name = [dead](std::string_view pattern, pid_t writer = 0) {
+        return fmt::format(fmt::runtime(pattern), writer ? writer : dead);
+    };
+    enum Kind { File, Folder, Link };
+    const struct {
+        std::string name;
+        Kind kind;
+        bool removed;
+    } cases[]{
+        {name("Key.{}-1.tmp"), File, true},
+        {name("Key.bak.{}-7.tmp"), File, true},
+        {name("Key.{}-2.tmp"), Folder, false},
+        {name("Key.{}-3.tmp"), Link, false},
+        {name("Key.{}-4.tmp", getpid()), File, false},
+        {name("Key.{}-5.tmp", getppid()), File, false},
+        {name("Other.{}-2.tmp"), File, false},
+        {name("photo.{}-2.tmp"), File, false},
+        {name("report.odt.{}-1.tmp"), File, false},
+        {name("cache.{}-2.tmp"), Folder, false},
+        {name("xKey.{}-1.tmp"), File, false},
+        {name("Key.{}-1x.tmp"), File, false},
+        {name("Key.x{}-1.tmp"), File, false},
+        {name("Key.{}--1.tmp"), File, false},
+        {name("Key.{}-.tmp"), File, false},
+        {name("Key.{}.tmp"), File, false},
+        {name("Key.{}-1.tmp.tmp"), File, false},
+    };
+    for (const auto &left : cases) {
+        const fs::path path = store.PathOf(left.name);
+        if (left.kind == File)
+            ASSERT_FALSE(WriteFileSafely(path, "left"));
+        else if (left.kind == Folder)
+            fs::create_directories(path);
+        else
+            fs::create_symlink(elsewhere, path);
+    }
 
     ASSERT_FALSE(store.Write("Key", "new"));
     ASSERT_FALSE(store.Write("Key", "newer"));
+    for (const auto &left : cases)
+        EXPECT_NE(fs::exists(fs::symlink_status(store.PathOf(left.name))), left.removed)
+            << left.name;
     EXPECT_EQ(ReadFile(elsewhere), "not ours");
-    EXPECT_EQ(store.Read("Key"), "newer");
-    EXPECT_EQ(store.ReadBackup("Key"), "new");
-    EXPECT_FALSE(fs::is_symlink(store.PathOf(left)));
-    EXPECT_FALSE(fs::exists(store.PathOf(fmt::format("Other.{}-2.tmp", dead))));
+
+    // A text's own are cleared when it is written.
+    ASSERT_FALSE(store.Write("Other", "text"));
+    EXPECT_FALSE(fs::exists(store.PathOf(name("Other.{}-2.tmp"))));
+}
+
+TEST(AppendToFileTest, AddsToAFileOfItsOwnAndToNothingElse) {
+    namespace fs = std::filesystem;
+    const test::TempDir dir;
+    const fs::path file = dir.Path() / "lines";
+    ASSERT_FALSE(AppendToFile(file, "one\n"));
+    ASSERT_FALSE(AppendToFile(file, "two\n"));
+    EXPECT_EQ(ReadFile(file), "one\ntwo\n");
+
+    const fs::path elsewhere = dir.Path() / "elsewhere";
+    ASSERT_FALSE(WriteFileSafely(elsewhere, "not ours"));
+    fs::create_symlink(elsewhere, dir.Path() / "link");
+    fs::create_symlink(dir.Path() / "nothing", dir.Path() / "dangling");
+    ASSERT_EQ(mkfifo((dir.Path() / "pipe").c_str(), 0644), 0);
+    fs::create_directory(dir.Path() / "folder");
+    for (const char *name : {"link", "dangling", "pipe", "folder"})
+        EXPECT_TRUE(AppendToFile(dir.Path() / name, "line\n")) << name;
+    EXPECT_EQ(ReadFile(elsewhere), "not ours");
+    EXPECT_FALSE(fs::exists(dir.Path() / "nothing"));
 }
 
 TEST_F(TextStoreTest, TwoWritersAtOnceNeverTearATextNorFail) {
@@ -130,10 +221,117 @@ TEST(FolderLockTest, OneProcessAtATimeHoldsAFolderAndAReadOnlyOneNeedsNoLock) {
     EXPECT_NO_THROW(FolderLock(dir.Path() / "file/user"));
 }
 
-TEST_F(TextStoreTest, AFileThatCannotBeReadIsNotTakenForAMissingOne) {
-    std::filesystem::create_directories(store.PathOf("Key"));
+/// Whether a second lock of the folder is refused as another copy's, while the first lives.
+bool KeepsOthersOut(const std::filesystem::path &folder) {
+    const FolderLock first(folder);
+    try {
+        const FolderLock second(folder);
+    } catch (const std::runtime_error &error) {
+        return std::string_view(error.what()).starts_with("another copy of the game");
+    }
+    return false;
+}
+
+TEST(FolderLockTest, WhatLiesInTheLocksPlaceIsReplacedAndNeverTurnsTheLockOff) {
+    namespace fs = std::filesystem;
+    const test::TempDir dir;
+    const fs::path elsewhere = dir.Path() / "elsewhere";
+    ASSERT_FALSE(WriteFileSafely(elsewhere, "not ours"));
+    const std::function<void(const fs::path &)> plants[]{
+        [&](const fs::path &lock) { fs::create_symlink(elsewhere, lock); },
+        [&](const fs::path &lock) { fs::create_symlink(dir.Path() / "nothing", lock); },
+        [&](const fs::path &lock) { fs::create_symlink(dir.Path(), lock); },
+        [](const fs::path &lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); },
+    };
+    for (std::size_t i = 0; i < std::size(plants); ++i) {
+        const fs::path folder = dir.Path() / fmt::format("user{}", i);
+        fs::create_directories(folder);
+        plants[i](folder / "lock");
+        EXPECT_TRUE(KeepsOthersOut(folder)) << i;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "lock"))) << i;
+    }
+    EXPECT_EQ(ReadFile(elsewhere), "not ours");
+    EXPECT_FALSE(fs::exists(dir.Path() / "nothing"));
+}
+
+TEST(FolderLockTest, ACopyStoppedWhileItTakesTheLockHoldsNoOtherUp) {
+    const test::TempDir dir;
+    const std::filesystem::path folder = dir.Path() / "user";
+    std::filesystem::create_directories(folder);
+    const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(KeepsOthersOut(folder));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    close(held);
+}
+
+/// Runs `check` in a process of another user than the owner of the files, when this one may
+/// read anything: only then is a refusal to open seen. Returns what `check` returns.
+bool AsAnotherUser(const std::function<bool()> &check) {
+    if (geteuid() != 0)
+        return check();
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(setgid(65534) == 0 && setuid(65534) == 0 && check() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FolderLockTest, ALockThatCannotBeTakenIsARefusalThatSaysWhy) {
+    namespace fs = std::filesystem;
+    const test::TempDir dir;
+    const auto refusal = [](const fs::path &folder) {
+        try {
+            const FolderLock lock(folder);
+        } catch (const std::runtime_error &error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+
+    // Another user's lock, which no one else may open.
+    const fs::path theirs = dir.Path() / "theirs";
+    (void)FolderLock(theirs);
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions(theirs, fs::perms::all);
+    fs::permissions(theirs / "lock", fs::perms::none);
+    EXPECT_TRUE(AsAnotherUser([&] {
+        const std::string said = refusal(theirs);
+        return said.find((theirs / "lock").string()) != said.npos &&
+               said.find("Permission denied") != said.npos &&
+               said.find("another user") != said.npos;
+    }));
+
+    // A folder in the lock's place.
+    const fs::path blocked = dir.Path() / "blocked";
+    fs::create_directories(blocked / "lock");
+    EXPECT_THAT(refusal(blocked), testing::HasSubstr((blocked / "lock").string()));
+
+    // A folder that can hold no file is still used as it is.
+    const fs::path readOnly = dir.Path() / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(AsAnotherUser([&] { return refusal(readOnly).empty(); }));
+}
+
+TEST_F(TextStoreTest, AFileThatCannotBeReadIsNotTakenForAMissingOneNorBlocksTheNextWrite) {
+    namespace fs = std::filesystem;
+    ASSERT_FALSE(store.Write("Key", "older"));
+    ASSERT_FALSE(store.Write("Key", "old"));
+    fs::remove(store.PathOf("Key"));
+    fs::create_directories(store.PathOf("Key"));
+    ASSERT_FALSE(WriteFileSafely(store.PathOf("Key") / "inside", "kept"));
     EXPECT_THROW(store.Read("Key"), std::system_error);
-    EXPECT_TRUE(store.Write("Key", "text"));
+    ASSERT_EQ(mkfifo(store.PathOf("Pipe").c_str(), 0644), 0);
+    EXPECT_THROW(store.Read("Pipe"), std::system_error);
+
+    EXPECT_FALSE(store.Write("Key", "text"));
+    EXPECT_EQ(store.Read("Key"), "text");
+    EXPECT_EQ(store.ReadBackup("Key"), "older");
+    EXPECT_EQ(ReadFile(store.PathOf("Key.unreadable.1") / "inside"), "kept");
 }
 
 TEST(ResourcesTest, PathsAreKeysThatNeverReachTheFileSystem) {

@@ -2,6 +2,7 @@
 #include "data/wrappers/gps_wrapper.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/storage/files.h"
 #include "services/local/achievements.h"
 #include "services/local/saved_game_shelf.h"
 #include "services/services.h"
@@ -172,9 +173,17 @@ TEST_F(LocalServices, AnalyticsThatCannotWriteAreLoggedOnceButNeverShownAndDropE
         if (entry.type == LogType::Warning)
             warnings.emplace_back(entry.message);
     });
+    // A link leads elsewhere, where the game has nothing to write.
+    const fs::path elsewhere = app.UserDir() / "elsewhere";
+    Overwrite(elsewhere, "not ours");
+    const auto link = [this](const fs::path &target) {
+        fs::create_directories(Profile());
+        fs::create_symlink(target, Profile() / "analytics.jsonl");
+    };
     const std::function<void()> blockers[]{
         [this] { Overwrite(Profile(), "a file in the folder's place"); },
-        [this] { fs::create_directories(Profile() / "analytics.jsonl"); }};
+        [this] { fs::create_directories(Profile() / "analytics.jsonl"); }, [&] { link(elsewhere); },
+        [&] { link(app.UserDir() / "nothing"); }};
     for (const auto &block : blockers) {
         warnings.clear();
         fs::remove_all(Profile());
@@ -188,6 +197,8 @@ TEST_F(LocalServices, AnalyticsThatCannotWriteAreLoggedOnceButNeverShownAndDropE
         // Every error line is put before the player.
         EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
     }
+    EXPECT_EQ(ReadFile(elsewhere), "not ours");
+    EXPECT_FALSE(fs::exists(app.UserDir() / "nothing"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/saving/local_saving_manager.h"
 
+#include "data/text/localized_strings.h"
 #include "data/wrappers/analytics_wrapper.h"
 #include "engine/core/app_static.h"
 #include "engine/core/log.h"
@@ -9,6 +10,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <map>
 #include <set>
 
 namespace lochos {
@@ -19,6 +22,40 @@ constexpr std::string_view STORE_NAME = "Preferences";
 /// The records whose stored text may be good but could not be loaded. Not a member, because the
 /// game manager makes a new local manager whenever it likes.
 AppStatic<std::set<std::string>> outOfReach;
+
+/// Why the last save of each record failed.
+AppStatic<std::map<std::string, std::string>> failures;
+
+/// The player's reading of a failure, in words of ours for the usual causes.
+std::string CauseOf(std::error_code error) {
+    using std::errc;
+    for (const auto &[cause, text] : std::initializer_list<std::pair<errc, const std::string *>>{
+             {errc::no_space_on_device, &LocalizedStrings::save_cause_disk_full()},
+             {errc::file_too_large, &LocalizedStrings::save_cause_disk_full()},
+             {errc::permission_denied, &LocalizedStrings::save_cause_no_permission()},
+             {errc::operation_not_permitted, &LocalizedStrings::save_cause_no_permission()},
+             {errc::read_only_file_system, &LocalizedStrings::save_cause_read_only()},
+             {errc::is_a_directory, &LocalizedStrings::save_cause_in_the_way()},
+             {errc::directory_not_empty, &LocalizedStrings::save_cause_in_the_way()},
+             {errc::file_exists, &LocalizedStrings::save_cause_in_the_way()},
+             {errc::not_a_directory, &LocalizedStrings::save_cause_in_the_way()},
+             {errc::device_or_resource_busy, &LocalizedStrings::save_cause_in_the_way()}})
+        if (error == cause)
+            return *text;
+    // A quota is a full disk too, though no portable name says so.
+    if (error.value() == EDQUOT && error.category() == std::generic_category())
+        return LocalizedStrings::save_cause_disk_full();
+    return fmt::format("{}: {}", LocalizedStrings::save_cause_other(), error.message());
+}
+
+/// Whether what lies in the record's place may be a good text that could not be loaded. A folder,
+/// say, is none, nor is nothing.
+bool MayHoldAText(const std::filesystem::path &file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    return error ? error != std::errc::no_such_file_or_directory
+                 : std::filesystem::is_regular_file(status);
+}
 
 void ThrowIf(std::error_code error) {
     if (error)
@@ -138,8 +175,10 @@ void LocalSavingManager::Store(const std::string &name, const SavedRecord &data,
     dated = dated && StoredText(name) != text;
 
     std::string problem;
+    if (outOfReach->contains(name) && !MayHoldAText(Preferences::Get().PathOf(name)))
+        outOfReach->erase(name);
     if (outOfReach->contains(name)) {
-        problem = "the stored one could not be loaded, and is left untouched";
+        problem = LocalizedStrings::save_cause_left_untouched();
     } else {
         // The date goes first: the one that it replaces becomes the backup's, so that a kill, or a
         // text that then fails to be written, leaves the stored text with its own date. A date
@@ -147,15 +186,20 @@ void LocalSavingManager::Store(const std::string &name, const SavedRecord &data,
         if (dated)
             (void)Preferences::Get().Write(DateKey(name), DateOf(text));
         if (const std::error_code error = Preferences::Get().Write(name, text))
-            problem = error.message();
+            problem = CauseOf(error);
     }
-    if (!problem.empty()) {
-        Log::Error(fmt::format("{} was not saved: {}.", name, problem));
-        CallOnDataSaved(name, false);
-        return;
-    }
-    AnalyticsWrapper::LogLocalSavedDataEvent(std::ssize(text), STORE_NAME);
-    CallOnDataSaved(name, true);
+
+    if (problem.empty())
+        AnalyticsWrapper::LogLocalSavedDataEvent(std::ssize(text), STORE_NAME);
+    else
+        Log::Error(fmt::format("{} {}: {}.", name, LocalizedStrings::save_not_done(), problem));
+    (*failures)[name] = problem;
+    CallOnDataSaved(name, problem.empty());
+}
+
+std::string LocalSavingManager::FailureOf(const std::string &name) {
+    const auto found = failures->find(name);
+    return found == failures->end() ? std::string() : found->second;
 }
 
 void LocalSavingManager::LoadData(const std::string &name, RecordType type) {

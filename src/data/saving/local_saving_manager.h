@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace lochos {
 
@@ -15,7 +16,8 @@ using StoredAt = std::chrono::system_clock::time_point;
 ///
 /// A damaged text is set aside under another name, and its backup is used if that reads. A text
 /// that can be neither read nor set aside is never overwritten, though its backup is used if that
-/// reads: saves under its name fail until a load has succeeded.
+/// reads: saves under its name fail until a load has succeeded. Something that is no stored text at
+/// all, such as a folder in its place, is set aside by the next save.
 ///
 /// Beside each record, `<name>.date` tells when the game saved it, and of which text. File times
 /// say nothing of play: copies, backups and a wrong clock all change them.
@@ -24,6 +26,10 @@ public:
     void SaveData(const std::string &name, const SavedRecord &data) override;
     /// At the first start it stores the defaults, and answers with those.
     void LoadData(const std::string &name, RecordType type) override;
+
+    /// Why the last save of the record failed, in the player's language; empty after a save that
+    /// succeeded, or before any.
+    static std::string FailureOf(const std::string &name);
 
     /// When the game saved the copy that the last load answered with. Nothing for defaults, for a
     /// text that the game did not save in this form, and for one saved before records were dated.

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -78,6 +79,24 @@ void SetString(std::string_view name, std::string value) {
     if (!LocalizedStrings::Set(name, std::move(value)))
         throw std::runtime_error(
             fmt::format("Поля строкового ресурса с именем \"{}\" не существует.", name));
+}
+
+std::string TextBeforeStart(const std::filesystem::path &dataDir, LanguageCode language,
+                            std::string_view key) {
+    namespace fs = std::filesystem;
+    std::string folder(PATH_TO_LOCALIZATION_FILES);
+    std::ranges::replace(folder, '\\', '/');
+    std::error_code error;
+    for (const fs::directory_entry &file :
+         fs::directory_iterator(dataDir / folder / (language == RUSSIAN ? "RU" : "ENG"), error)) {
+        pugi::xml_document document;
+        if (file.path().extension() != ".xml" || !document.load_file(file.path().c_str()))
+            continue;
+        for (const pugi::xpath_node &found : document.select_nodes("//string"))
+            if (found.node().attribute("name").value() == key)
+                return found.node().child_value();
+    }
+    return {};
 }
 
 const std::string &GetString(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "data/text/localized_strings.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ LanguageCode CurrentLanguage();
 bool SetLanguage(LanguageCode language);
 /// Reads every file of the language over the present texts, and returns which language that was.
 LanguageCode ReloadStrings(LanguageCode language);
+
+/// The text of a key in a language's files under the game's data folder, read without a running
+/// App, for what the game says before it can start. Empty when it cannot be read.
+std::string TextBeforeStart(const std::filesystem::path &dataDir, LanguageCode language,
+                            std::string_view key);
 
 /// Throws when there is no such key.
 void SetString(std::string_view name, std::string value);

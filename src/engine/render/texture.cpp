@@ -6,7 +6,13 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
+#include <system_error>
 
 namespace lochos {
 namespace {
@@ -48,7 +54,22 @@ void Bitmap::SavePng(const std::filesystem::path &file) const {
                                                              width, height, 32, width * PIXEL_BYTES,
                                                              SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    if (!surface)
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    // Written into a file of its own, never through a link that lies in its place.
+    const int descriptor =
+        open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    FILE *stream = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+    if (!stream) {
+        const std::error_code error(errno, std::generic_category());
+        if (descriptor >= 0)
+            close(descriptor);
+        throw std::system_error(error, "cannot write " + file.string());
+    }
+    SDL_RWops *out = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!out)
+        std::fclose(stream);
+    if (!out || IMG_SavePNG_RW(surface.get(), out, 1) != 0)
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
 }
 

@@ -116,6 +116,13 @@ Window::VideoSystem::VideoSystem(DisplayMode mode) {
 
 Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
+void ShowMessageBox(const std::string &title, const std::string &message) {
+    const char *x11 = SDL_getenv("DISPLAY");
+    const char *wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if ((x11 && *x11) || (wayland && *wayland))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::Closer::operator()(SDL_Window *window) const { SDL_DestroyWindow(window); }
 
 void Window::Closer::operator()(SDL_Renderer *device) const { SDL_DestroyRenderer(device); }

@@ -30,6 +30,10 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
+/// Shows a message in a box of the desktop's, for a player who started the game without a
+/// terminal, and returns when it is closed. Does nothing, at once, when there is no desktop.
+void ShowMessageBox(const std::string &title, const std::string &message);
+
 /// The app's window and the graphics device behind it, or their stand-ins when there is no
 /// desktop. It turns the system's events into Input events and its own.
 class Window : public AppPart<Window> {

@@ -1,11 +1,14 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -35,14 +38,7 @@ private:
     int _fd;
 };
 
-/// A file of its own: whatever lies at the path is removed first, and a link that takes its place
-/// meanwhile is refused rather than followed.
-std::error_code WriteAndSync(const fs::path &path, std::string_view bytes) {
-    std::error_code removed;
-    fs::remove(path, removed);
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (file < 0)
-        return LastError();
+std::error_code WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written >= 0)
@@ -50,12 +46,25 @@ std::error_code WriteAndSync(const fs::path &path, std::string_view bytes) {
         else if (errno != EINTR)
             return LastError();
     }
+    return {};
+}
+
+/// A file of its own: one that is there already, a link or anything else, is refused rather than
+/// followed or removed.
+std::error_code WriteAndSync(const fs::path &path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (file < 0)
+        return LastError();
+    if (const std::error_code error = WriteAll(file, bytes))
+        return error;
     return fsync(file) == 0 ? std::error_code() : LastError();
 }
 
 /// The temporary files of this process are `<file>.<process id>-<number>.tmp`, so that no two
-/// writers, in this process or another, ever share one.
+/// writers, in this process or another, ever share one. A name that is taken, by what an earlier
+/// process of the same id left or by anything else, is passed over for the next.
 constexpr std::string_view TEMPORARY_END = ".tmp";
+constexpr int TEMPORARY_TRIES = 16;
 
 fs::path Temporary(fs::path path) {
     static std::atomic<unsigned> made = 0;
@@ -63,34 +72,42 @@ fs::path Temporary(fs::path path) {
                    std::string(TEMPORARY_END);
 }
 
-/// The process that made a temporary file, or 0 for any other name.
-pid_t WriterOf(std::string_view name) {
-    if (!name.ends_with(TEMPORARY_END))
+/// The process that made a temporary file of `file`, or 0 for any other name.
+pid_t WriterOf(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || !name.ends_with(TEMPORARY_END) ||
+        name.size() < file.size() + 1 + TEMPORARY_END.size() || name[file.size()] != '.')
         return 0;
-    name.remove_suffix(TEMPORARY_END.size());
-    const std::size_t dot = name.rfind('.');
-    const std::size_t dash = name.rfind('-');
-    if (dot == name.npos || dash == name.npos || dash < dot)
+    name = name.substr(file.size() + 1, name.size() - file.size() - 1 - TEMPORARY_END.size());
+    const std::size_t dash = name.find('-');
+    if (dash == name.npos)
         return 0;
     pid_t writer = 0;
     unsigned number = 0;
     const auto whole = [](std::string_view digits, auto &value) {
         const auto [last, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return !digits.empty() && error == std::errc() && last == digits.data() + digits.size();
+        return !digits.empty() && std::isdigit(static_cast<unsigned char>(digits.front())) &&
+               error == std::errc() && last == digits.data() + digits.size();
     };
-    const bool ours =
-        whole(name.substr(dot + 1, dash - dot - 1), writer) && whole(name.substr(dash + 1), number);
+    const bool ours = whole(name.substr(0, dash), writer) && whole(name.substr(dash + 1), number);
     return ours ? writer : 0;
 }
 
-/// Temporary files that a killed writer left behind, which nothing would ever remove otherwise.
-void RemoveAbandoned(const fs::path &folder) {
+/// The temporary files of `file` that a killed writer left behind, which nothing would ever remove
+/// otherwise. Only files that this game makes: no folder, no link, no other program's file that
+/// happens to end the same way.
+void RemoveAbandoned(const fs::path &file) {
+    if (file.empty())
+        return;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string own = file.filename().native();
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        const pid_t writer = WriterOf(entry->path().filename().native());
-        if (writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) {
+        const pid_t writer = WriterOf(entry->path().filename().native(), own);
+        std::error_code kind;
+        if (writer > 0 && writer != getpid() && entry->is_regular_file(kind) &&
+            !entry->is_symlink(kind) && kill(writer, 0) != 0 && errno == ESRCH) {
             std::error_code ignored;
             fs::remove(entry->path(), ignored);
         }
@@ -100,23 +117,35 @@ void RemoveAbandoned(const fs::path &folder) {
 // The file stays in place meanwhile, so there is no moment without it. A backup that cannot be
 // made is no reason to refuse the newer text.
 void KeepBackup(const fs::path &path, const fs::path &backup) {
-    const fs::path temporary = Temporary(backup);
-    std::error_code error;
-    fs::remove(temporary, error);
-    fs::create_hard_link(path, temporary, error);
-    if (error)
-        fs::copy_file(path, temporary, error);
-    if (!error)
-        fs::rename(temporary, backup, error);
-    fs::remove(temporary, error);
+    for (int tries = 0; tries < TEMPORARY_TRIES; ++tries) {
+        const fs::path temporary = Temporary(backup);
+        std::error_code error;
+        fs::create_hard_link(path, temporary, error);
+        if (error && error != std::errc::file_exists)
+            fs::copy_file(path, temporary, error);
+        if (error == std::errc::file_exists)
+            continue;
+        if (!error)
+            fs::rename(temporary, backup, error);
+        // A rename onto another link of the same file leaves both.
+        fs::remove(temporary, error);
+        return;
+    }
 }
 
 } // namespace
 
 std::optional<std::string> ReadFile(const fs::path &path) {
-    const Descriptor file(path, O_RDONLY);
+    // A pipe or a device in the file's place would hold the game up for ever.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (file < 0 && (errno == ENOENT || errno == ENOTDIR))
         return std::nullopt;
+    struct stat kind {};
+    if (file >= 0 && fstat(file, &kind) == 0 && !S_ISREG(kind.st_mode))
+        throw std::system_error(std::make_error_code(S_ISDIR(kind.st_mode)
+                                                         ? std::errc::is_a_directory
+                                                         : std::errc::invalid_argument),
+                                "Cannot read " + path.string());
 
     std::string bytes;
     std::array<char, 65536> buffer; // NOLINT(*-member-init)
@@ -136,12 +165,20 @@ std::optional<std::string> ReadFile(const fs::path &path) {
 std::error_code WriteFileSafely(const fs::path &path, std::string_view bytes,
                                 const fs::path &backup) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const fs::path temporary = Temporary(path);
+    fs::path temporary;
 
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error)
+    for (int tries = 0; !error && tries < TEMPORARY_TRIES; ++tries) {
+        temporary = Temporary(path);
         error = WriteAndSync(temporary, bytes);
+        if (error == std::errc::file_exists && tries + 1 < TEMPORARY_TRIES)
+            error.clear();
+        else
+            break;
+    }
+    // What was there before is not ours to remove.
+    const bool taken = error == std::errc::file_exists;
     if (!error && !backup.empty())
         KeepBackup(path, backup);
     if (!error)
@@ -149,28 +186,118 @@ std::error_code WriteFileSafely(const fs::path &path, std::string_view bytes,
 
     if (error) {
         std::error_code ignored;
-        fs::remove(temporary, ignored);
+        if (!temporary.empty() && !taken)
+            fs::remove(temporary, ignored);
     } else {
         fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY));
-        RemoveAbandoned(folder);
+        RemoveAbandoned(path);
+        RemoveAbandoned(backup);
     }
     return error;
 }
+
+std::error_code AppendToFile(const fs::path &path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    if (file < 0)
+        return LastError();
+    struct stat kind {};
+    if (fstat(file, &kind) != 0)
+        return LastError();
+    if (!S_ISREG(kind.st_mode))
+        return std::make_error_code(std::errc::invalid_argument);
+    return WriteAll(file, bytes);
+}
+
+namespace {
+
+/// Whether the folder of a lock that could not be made can take no file at all, as a read-only
+/// one: then nobody can write there, and nothing needs a lock.
+bool HoldsNoFiles(const fs::path &path, int error) {
+    std::error_code missing;
+    (void)fs::symlink_status(path, missing);
+    return error == EROFS || error == ENOTDIR ||
+           ((error == EACCES || error == EPERM || error == ENOENT) &&
+            missing == std::errc::no_such_file_or_directory);
+}
+
+[[noreturn]] void Refuse(const fs::path &folder, const fs::path &path, int error) {
+    std::string why = std::generic_category().message(error);
+    if (error == EACCES || error == EPERM)
+        why += ": it belongs to another user, or the game may not open it";
+    throw FolderInUse(FolderInUse::Why::NoLock, folder, path, why,
+                      fmt::format("cannot lock {} against other copies of the game: {} ({}). "
+                                  "Remove it if no copy of the game is running",
+                                  folder.string(), path.string(), why));
+}
+
+/// Opens the lock, replacing what lies in its place when that is no file: a link, say, would
+/// otherwise lead the lock elsewhere or make it fail.
+int OpenLock(const fs::path &path) {
+    for (int tries = 0; tries < 3; ++tries) {
+        int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (file < 0 && (errno == EACCES || errno == EROFS)) // A lock needs no right to write.
+            file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        struct stat kind {};
+        if (file >= 0 && fstat(file, &kind) == 0 && S_ISREG(kind.st_mode))
+            return file;
+        const int error = file >= 0 ? EINVAL : errno;
+        if (file >= 0)
+            close(file);
+        std::error_code what;
+        const fs::file_status status = fs::symlink_status(path, what);
+        if (what || fs::is_regular_file(status) || fs::is_directory(status) ||
+            (error != ELOOP && error != EINVAL && error != ENXIO)) {
+            errno = error;
+            return -1;
+        }
+        // A copy that holds the folder looks alone, and a file is never removed: no other copy's
+        // lock goes.
+        if (unlink(path.c_str()) != 0 && errno != ENOENT)
+            return -1;
+        file = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
+
+} // namespace
 
 FolderLock::FolderLock(const fs::path &folder) {
     const fs::path path = folder / "lock";
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    _file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (_file < 0) // A lock needs no right to write.
-        _file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (_file < 0 || flock(_file, LOCK_EX | LOCK_NB) == 0)
+
+    // Two copies that start together look at the lock's place one after the other. Each holds the
+    // folder for a moment only, and one that is stopped meanwhile does not hold this one up.
+    int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int tries = 0; held >= 0 && flock(held, LOCK_EX | LOCK_NB) != 0; ++tries) {
+        if (errno != EWOULDBLOCK || tries == 100) {
+            close(held);
+            held = -1;
+        } else {
+            usleep(10'000);
+        }
+    }
+    _file = OpenLock(path);
+    int error = errno;
+    if (_file >= 0 && flock(_file, LOCK_EX | LOCK_NB) != 0) {
+        error = errno;
+        close(_file);
+        _file = -2;
+    }
+    if (held >= 0)
+        close(held);
+
+    if (_file >= 0)
         return;
-    const int error = errno;
-    close(_file);
+    if (_file == -2 && error == EWOULDBLOCK)
+        throw FolderInUse(FolderInUse::Why::AnotherCopy, folder, path, {},
+                          "another copy of the game is already using " + folder.string());
+    if (_file == -1 && HoldsNoFiles(path, error))
+        return;
     _file = -1;
-    if (error == EWOULDBLOCK)
-        throw std::runtime_error("another copy of the game is already using " + folder.string());
+    Refuse(folder, path, error);
 }
 
 FolderLock::~FolderLock() {

@@ -24,14 +24,23 @@ std::optional<std::string> TextStore::ReadBackup(std::string_view key) const {
 }
 
 std::error_code TextStore::Write(std::string_view key, std::string_view text) {
-    return WriteFileSafely(PathOf(key), text, BackupOf(key));
+    std::error_code error = WriteFileSafely(PathOf(key), text, BackupOf(key));
+    // A file can replace anything but a folder, which goes aside as a damaged text would.
+    std::error_code kind;
+    if (error &&
+        std::filesystem::is_directory(std::filesystem::symlink_status(PathOf(key), kind))) {
+        if (const std::error_code aside = SetAside(key))
+            return aside;
+        error = WriteFileSafely(PathOf(key), text, BackupOf(key));
+    }
+    return error;
 }
 
 std::error_code TextStore::SetAside(std::string_view key) {
     std::error_code error;
     for (int number = 1;; ++number) {
         const auto aside = PathOf(fmt::format("{}.unreadable.{}", key, number));
-        if (!std::filesystem::exists(aside, error)) {
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
             std::filesystem::rename(PathOf(key), aside, error);
             return error;
         }

@@ -20,10 +20,11 @@ public:
     std::optional<std::string> Read(std::string_view key) const;
     /// The text that the last write replaced.
     std::optional<std::string> ReadBackup(std::string_view key) const;
-    /// On failure the stored text stays as it was.
+    /// On failure the stored text stays as it was. A folder in the text's place is set aside.
     [[nodiscard]] std::error_code Write(std::string_view key, std::string_view text);
-    /// Renames a stored text that is of no use to `<key>.unreadable.<n>`, where nothing overwrites
-    /// it, and so that the next write does not make it the backup.
+    /// Renames a stored text (or whatever else lies in its place) that is of no use to
+    /// `<key>.unreadable.<n>`, where nothing overwrites it, and so that the next write does not
+    /// make it the backup.
     [[nodiscard]] std::error_code SetAside(std::string_view key);
 
     std::filesystem::path PathOf(std::string_view key) const;

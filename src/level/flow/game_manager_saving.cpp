@@ -15,6 +15,8 @@
 #include "ui/dialogs/modal_info_panel.h"
 #include "ui/dialogs/toast.h"
 
+#include <fmt/core.h>
+
 namespace lochos {
 
 void GameManager::SetSavingManager(std::shared_ptr<ISavingManager> manager) {
@@ -208,9 +210,18 @@ void GameManager::OfferToStay() {
     // This says more than the error line of the save, and its own buttons close it.
     _unreadError.clear();
     PauseGame(false);
+    // The cause as the save found it, so that the player knows what to mend.
+    std::string cause;
+    for (const std::string &name : _unsaved)
+        if (cause.empty() || name == Progress().RecordName())
+            if (const std::string found = LocalSavingManager::FailureOf(name); !found.empty())
+                cause = found;
+    const std::string &unsaved = LocalizedStrings::quit_unsaved_because();
     DialogBox::Instance()
         ->SetTitle(LocalizedStrings::quit_unsaved_title())
-        .SetText(LocalizedStrings::quit_unsaved_assert(), false)
+        .SetText(fmt::format("{}{}{}. {}", unsaved, cause.empty() ? "" : ": ", cause,
+                             LocalizedStrings::quit_unsaved_assert()),
+                 false)
         .AddButton(LocalizedStrings::quit_unsaved_stay(),
                    [] {
                        _instance->ResumeGame(true);

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
-#include <fstream>
 
 namespace lochos {
 
@@ -29,7 +28,10 @@ void LocalAnalytics::LogEvent(std::string_view name,
 
     // A lost event is not worth the player's attention.
     try {
-        if (exists(_file) && file_size(_file) + line.size() > _largestSize)
+        // A link in the file's place is not followed, for reading no more than for writing.
+        std::error_code missing;
+        if (is_regular_file(symlink_status(_file, missing)) &&
+            file_size(_file) + line.size() > _largestSize)
             DropOlderHalf();
         if (!Append(line))
             throw std::runtime_error("cannot write to " + _file.string());
@@ -38,10 +40,7 @@ void LocalAnalytics::LogEvent(std::string_view name,
     }
 }
 
-bool LocalAnalytics::Append(std::string_view text) const {
-    std::ofstream out(_file, std::ios::app | std::ios::binary);
-    return static_cast<bool>(out << text << std::flush);
-}
+bool LocalAnalytics::Append(std::string_view text) const { return !AppendToFile(_file, text); }
 
 void LocalAnalytics::DropOlderHalf() const {
     const std::string text = ReadFile(_file).value_or("");
