@@ -450,7 +450,15 @@ class Saves(ProgramCase):
                 return False
 
             self.wait_until("the box that tells the player", shows_box)
-            self.click(*box)
+            # A box that has only just been mapped may miss a click, the more so on a busy
+            # machine: press its button until it goes.
+            for _ in range(20):
+                self.click(*box)
+                try:
+                    second.wait(timeout=1)
+                    break
+                except subprocess.TimeoutExpired:
+                    pass
         stderr = second.communicate(timeout=20)[1]
         return second.returncode, stderr.splitlines()
 
