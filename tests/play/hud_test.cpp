@@ -477,13 +477,27 @@ bool Apart(const Rect &one, const Rect &other, float share) {
 // is while it is clear. In the level the enemy's plate lay over our ranks, and two numbers side by
 // side read as one, "1919".
 TEST(HudTest, InAMeleeThePlatesKeepOffTheMenAndTheTextsOffThePlatesAndEachOther) {
-    // Our heading, and where the enemies stand as our squad sees it.
-    const std::vector<std::pair<float, std::vector<Vec2>>> melees{
-        {0, {{0, 9}}},         {180, {{0, 9}}},          {90, {{0, 9}}},
-        {0, {{0, 9}, {9, 4}}}, {180, {{0, 9}, {-9, 4}}}, {270, {{0, 9}, {8, -2}}}};
-    for (const auto &[heading, enemyAt] : melees) {
-        const std::string melee = fmt::format("facing {}, {} enemies", heading, enemyAt.size());
+    // Our heading, where the enemies stand as our squad sees it, and whether the view is at its
+    // nearest, where the melee fills it from top to bottom.
+    struct Melee {
+        float heading;
+        std::vector<Vec2> enemyAt;
+        bool near = false;
+    };
+    const std::vector<Melee> melees{{0, {{0, 9}}},
+                                    {180, {{0, 9}}},
+                                    {90, {{0, 9}}},
+                                    {0, {{0, 9}, {9, 4}}},
+                                    {180, {{0, 9}, {-9, 4}}},
+                                    {270, {{0, 9}, {8, -2}}},
+                                    {270, {{0, 9}}, true},
+                                    {0, {{0, 9}, {9, 4}}, true}};
+    for (const auto &[heading, enemyAt, near] : melees) {
+        const std::string melee = fmt::format("facing {}, {} enemies{}", heading, enemyAt.size(),
+                                              near ? ", nearest view" : "");
         Field field({.skills = {"rally_ranks"}});
+        if (near)
+            field.ui.Click("ZoomIn");
         Player().PositionsTransform().SetRotation(heading);
         Player().ResetUnitPositions();
         field.Seconds(1);
@@ -529,12 +543,23 @@ TEST(HudTest, InAMeleeThePlatesKeepOffTheMenAndTheTextsOffThePlatesAndEachOther)
                     continue;
                 }
                 plates.push_back(*plate);
+                const Rect view = Camera::Main()->WorldRect();
+                EXPECT_TRUE(view.Contains(plate->min) && view.Contains(plate->max))
+                    << when << ", plate " << i << " beyond the edge of the view";
+                // At the nearest view there is no room around the fight: a plate stands still at
+                // the edge, wherever the men are.
                 for (const Rect &man : men)
-                    EXPECT_FALSE(plate->Overlaps(man)) << when << ", plate " << i;
+                    EXPECT_TRUE(near || !plate->Overlaps(man)) << when << ", plate " << i;
                 // Beside its squad, it moves only when it must, and then does not go to and fro.
-                const Vec2 offset = plate->Center() - PanelOf(*squads[i]).GetNode().Position();
+                // At the nearest view a plate may stand at the top or bottom edge of the view,
+                // and follow its squad along it.
+                Vec2 offset = plate->Center() - PanelOf(*squads[i]).GetNode().Position();
+                if (std::min(view.max.y - plate->max.y, plate->min.y - view.min.y) < 0.5F)
+                    offset.y = plate->Center().y - view.Center().y;
                 const Vec2 moved = last[i] ? offset - *last[i] : Vec2{};
-                if (moved.Length() > 0.01F) {
+                // Pinned to the edge, a plate trails the view by a pixel or two as it follows the
+                // squad: what counts there is a move that shows.
+                if (moved.Length() > (near ? 0.05F : 0.01F)) {
                     if (moved.Length() > 1 || Dot(moved, way[i]) < 0)
                         ++turns[i];
                     way[i] = moved;

@@ -126,6 +126,10 @@ Vec2 SquadPlatePlacer::KeptInView(Vec2 place) const {
     Vec2 centre = parent.ToWorld(place);
     if (view.max.x - view.min.x > 2 * half.x)
         centre.x = std::clamp(centre.x, view.min.x + half.x, view.max.x - half.x);
+    // Where the squad fills the view from top to bottom, neither side is in view: the plate stands
+    // at the edge, and looks for a clear place from there.
+    if (view.max.y - view.min.y > 2 * half.y)
+        centre.y = std::clamp(centre.y, view.min.y + half.y, view.max.y - half.y);
     return parent.ToLocal(centre);
 }
 
@@ -247,7 +251,8 @@ bool SquadPlatePlacer::IsClear(const Squad &squad, Vec2 place) const {
                                            other->GoesBefore(*this) &&
                                            other->_target->Overlaps(plate);
                                 }) &&
-           std::ranges::none_of(Men(), [&plate](const Rect &man) { return man.Overlaps(plate); });
+           (_crowded ||
+            std::ranges::none_of(Men(), [&plate](const Rect &man) { return man.Overlaps(plate); }));
 }
 
 Vec2 SquadPlatePlacer::PlaceAt(const std::array<Vec2, 2> &sides, bool below, float lift,
@@ -366,6 +371,15 @@ void SquadPlatePlacer::OnLateFrame() {
     };
     const bool before = _below;
     bool own = _home = BelongsBelow(squad);
+    // Where the squad fills the view from top to bottom, there is no room around the fight: the
+    // plate stands still at the edge of the view, rather than hop about among the men there.
+    // It leaves the edge only once a side has stayed in view for a while, as the men sway.
+    if (!FitsInView(placeOn(false)) && !FitsInView(placeOn(true))) {
+        _crowded = true;
+        _roomyFor = 0;
+    } else if (_crowded && (_roomyFor += Time::RealDelta()) >= GOES_HOME_AFTER) {
+        _crowded = false;
+    }
     // Off the top or the bottom of the view, it takes the other side; but a plate that is only now
     // appearing first waits for its own side to come into view, if the view can reach it.
     if (!FitsInView(placeOn(own)) && FitsInView(placeOn(!own))) {
@@ -386,7 +400,15 @@ void SquadPlatePlacer::OnLateFrame() {
     const float side = _below ? -1 : 1;
     const bool jumps = !std::exchange(_shown, true) || _below != before;
     const float step = jumps ? 1 : EASING_PER_SECOND * Time::RealDelta();
-    plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));
+    if (_crowded) {
+        // Pinned to the edge of the view, it eases there in the world: its squad's centre shifts
+        // under it as men fall.
+        const Node &parent = *plate.Parent();
+        plate.SetLocalPosition(parent.ToLocal(
+            Lerp(parent.ToWorld(plate.LocalPosition()), parent.ToWorld(place), step)));
+    } else {
+        plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));
+    }
     _group->alpha = 1;
     // The texts have moved already in this frame.
     if (PopUpTextController *texts = PopUpTextController::Instance())

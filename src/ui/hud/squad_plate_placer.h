@@ -105,6 +105,10 @@ private:
     /// The side it stands on, and the side it belongs on.
     bool _below = false;
     bool _home = false;
+    /// Neither of its sides is in view, so it keeps off no men.
+    bool _crowded = false;
+    /// Real seconds for which a side has been in view while it was crowded.
+    float _roomyFor = 0;
     bool _wasVisible = false;
     /// Shown since its panel last appeared.
     bool _shown = false;
