@@ -19,8 +19,10 @@ void SavablePlayerData::Save() {
 
 void SavablePlayerData::Load() {
     AwaitBoth(&SavedRecord::OnLoaded, LocalizedStrings::loading_data(), OnLoaded);
-    _playerProgress.Load();
+    // The settings come first: they hold the language in which any trouble with the progress is
+    // told.
     _settings.Load();
+    _playerProgress.Load();
 }
 
 void SavablePlayerData::Reset() {
