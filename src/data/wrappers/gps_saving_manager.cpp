@@ -44,16 +44,20 @@ std::chrono::milliseconds PlayedTimeNow(const SavedGame &game, double upTo) {
 void ReportUnreadable(const std::string &name, const std::string &text, const char *reason) {
     const std::string key = name + ".cloud.unreadable";
     const bool kept = !Preferences::Get().Write(key, text);
-    Log::Error(
-        fmt::format("The saved game {} cannot be read: {}{}", name, reason,
-                    kept ? "\nIt is kept as " + Preferences::Get().PathOf(key).string() : ""));
+    // Only the log file keeps the reader's own words.
+    Log::Warning(fmt::format("The saved game {}: {}", name, reason));
+    Log::Error(fmt::format("{} {} {}.{}", LocalizedStrings::saved_game(), name,
+                           LocalizedStrings::saved_game_unreadable(),
+                           kept ? fmt::format(" {} {}.", LocalizedStrings::saved_game_kept_as(),
+                                              Preferences::Get().PathOf(key).string())
+                                : ""));
 }
 
 } // namespace
 
 void GPSSavingManager::SaveData(const std::string &name, const SavedRecord &data) {
     if (Withheld(name, data.ToText())) {
-        CallOnDataSaved(name, true);
+        AnswerSave(name, true);
         return;
     }
     GPSWrapper::OpenSavedGame(
@@ -81,7 +85,7 @@ void GPSSavingManager::OnSavedGameWritten(SavedGameStatus status, const std::str
     AnalyticsWrapper::LogRemoteSavedDataEvent(success ? static_cast<std::int64_t>(size) : 0,
                                               GPSWrapper::StoreName());
     if (success) {
-        CallOnDataSaved(name, true);
+        AnswerSave(name, true);
     } else {
         if (Toast *toast = Toast::Instance())
             toast->Show(LocalizedStrings::cant_save_progress());
@@ -91,7 +95,7 @@ void GPSSavingManager::OnSavedGameWritten(SavedGameStatus status, const std::str
 
 void GPSSavingManager::FailSave(const std::string &name) {
     OnSaveFailed.Raise(name);
-    CallOnDataSaved(name, false);
+    AnswerSave(name, false);
 }
 
 void GPSSavingManager::LoadData(const std::string &name, RecordType type) {
@@ -187,6 +191,11 @@ void GPSSavingManager::AnswerWithoutRecord(const std::string &name, RecordType t
     LocalSavingManager local;
     local.OnDataLoaded.Add(nullptr, std::bind_front(&GPSSavingManager::CallOnDataLoaded, this));
     local.LoadData(name, type);
+}
+
+void GPSSavingManager::AnswerSave(const std::string &name, bool success) {
+    CallOnDataSaved(name, success);
+    GPSWrapper::TellDamagedSavedGames();
 }
 
 } // namespace lochos

@@ -1,12 +1,16 @@
 #include "data/wrappers/gps_wrapper.h"
 
+#include "data/text/localized_strings.h"
 #include "engine/core/app_static.h"
+#include "engine/core/log.h"
 #include "services/services.h"
 
 #include <fmt/chrono.h>
+#include <fmt/core.h>
 
 #include <ctime>
 #include <utility>
+#include <vector>
 
 namespace lochos {
 namespace {
@@ -19,7 +23,22 @@ struct State {
 };
 AppStatic<State> state;
 
-GameServices &Platform() { return *Services::Get().games; }
+struct Damage {
+    std::string name;
+    bool restored;
+    std::string keptIn;
+};
+/// Saved games found damaged, of which the player is not yet told.
+AppStatic<std::vector<Damage>> damaged;
+
+GameServices &Platform() {
+    GameServices &games = *Services::Get().games;
+    if (!games.onDamaged)
+        games.onDamaged = [](const std::string &name, bool restored, const std::string &keptIn) {
+            damaged->push_back({name, restored, keptIn});
+        };
+    return games;
+}
 
 void SetLoggedIn(bool value) {
     if (std::exchange(state->loggedIn, value) != value)
@@ -43,6 +62,15 @@ template <class Callback, class... Extra> auto StepAnswer(Callback callback, Ext
 } // namespace
 
 bool GPSWrapper::PlayerLoggedIn() { return state->loggedIn; }
+
+void GPSWrapper::TellDamagedSavedGames() {
+    for (const Damage &damage : std::exchange(*damaged, {}))
+        Log::Error(fmt::format("{} {} {}. {} {} {}.", LocalizedStrings::saved_game(), damage.name,
+                               LocalizedStrings::saved_game_damaged(),
+                               damage.restored ? LocalizedStrings::saved_game_backup_used()
+                                               : LocalizedStrings::saved_game_no_backup(),
+                               LocalizedStrings::load_damaged_kept_in(), damage.keptIn));
+}
 
 Event<bool> &GPSWrapper::OnPlayerLoggedInValueChanged() { return state->onChanged; }
 

@@ -144,6 +144,8 @@ void GameManager::LoadRecords(std::function<void()> then) {
     _loading = true;
     savablePlayerData->OnLoaded.AddOnce(this, [this, then = std::move(then)] {
         _loading = false;
+        // The loaded settings have set the language in which the player hears of the damage.
+        GPSWrapper::TellDamagedSavedGames();
         then();
         if (std::exchange(_quitAfterLoading, false))
             SaveAndQuit();
