@@ -241,15 +241,7 @@ void LocalSavingManager::LoadData(const std::string &name, RecordType type) {
             return fmt::format("{} {}: {}.", name, LocalizedStrings::load_not_done(), cause);
         });
     }
-    // The lines are worded once the record is applied: loaded settings may change the language.
-    const auto lines = std::exchange(_lines, {});
     CallOnDataLoaded(name, record, record != nullptr);
-    for (const auto &line : lines)
-        Log::Error(line());
-}
-
-void LocalSavingManager::Tell(std::function<std::string()> line) {
-    _lines.push_back(std::move(line));
 }
 
 std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string &name,

@@ -3,10 +3,8 @@
 #include "data/saving/saving_manager.h"
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace lochos {
 
@@ -41,11 +39,8 @@ private:
     std::shared_ptr<SavedRecord> ReadOrRecover(const std::string &name, RecordType type);
     /// With `dated` false the text counts as no play, as defaults do.
     void Store(const std::string &name, const SavedRecord &data, bool dated);
-    /// An error line of the load under way, worded when the load has answered.
-    void Tell(std::function<std::string()> line);
 
     std::optional<StoredAt> _storedAt;
-    std::vector<std::function<std::string()>> _lines;
 };
 
 } // namespace lochos

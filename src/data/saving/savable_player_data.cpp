@@ -19,10 +19,8 @@ void SavablePlayerData::Save() {
 
 void SavablePlayerData::Load() {
     AwaitBoth(&SavedRecord::OnLoaded, LocalizedStrings::loading_data(), OnLoaded);
-    // The settings come first: they hold the language in which any trouble with the progress is
-    // told.
-    _settings.Load();
     _playerProgress.Load();
+    _settings.Load();
 }
 
 void SavablePlayerData::Reset() {

@@ -46,18 +46,19 @@ void ReportUnreadable(const std::string &name, const std::string &text, const ch
     const bool kept = !Preferences::Get().Write(key, text);
     // Only the log file keeps the reader's own words.
     Log::Warning(fmt::format("The saved game {}: {}", name, reason));
-    Log::Error(fmt::format("{} {} {}.{}", LocalizedStrings::saved_game(), name,
-                           LocalizedStrings::saved_game_unreadable(),
-                           kept ? fmt::format(" {} {}.", LocalizedStrings::saved_game_kept_as(),
-                                              Preferences::Get().PathOf(key).string())
-                                : ""));
+    ISavingManager::Tell([name, kept, path = Preferences::Get().PathOf(key).string()] {
+        return fmt::format(
+            "{} {} {}.{}", LocalizedStrings::saved_game(), name,
+            LocalizedStrings::saved_game_unreadable(),
+            kept ? fmt::format(" {} {}.", LocalizedStrings::saved_game_kept_as(), path) : "");
+    });
 }
 
 } // namespace
 
 void GPSSavingManager::SaveData(const std::string &name, const SavedRecord &data) {
     if (Withheld(name, data.ToText())) {
-        AnswerSave(name, true);
+        CallOnDataSaved(name, true);
         return;
     }
     GPSWrapper::OpenSavedGame(
@@ -85,7 +86,7 @@ void GPSSavingManager::OnSavedGameWritten(SavedGameStatus status, const std::str
     AnalyticsWrapper::LogRemoteSavedDataEvent(success ? static_cast<std::int64_t>(size) : 0,
                                               GPSWrapper::StoreName());
     if (success) {
-        AnswerSave(name, true);
+        CallOnDataSaved(name, true);
     } else {
         if (Toast *toast = Toast::Instance())
             toast->Show(LocalizedStrings::cant_save_progress());
@@ -95,7 +96,7 @@ void GPSSavingManager::OnSavedGameWritten(SavedGameStatus status, const std::str
 
 void GPSSavingManager::FailSave(const std::string &name) {
     OnSaveFailed.Raise(name);
-    AnswerSave(name, false);
+    CallOnDataSaved(name, false);
 }
 
 void GPSSavingManager::LoadData(const std::string &name, RecordType type) {
@@ -191,11 +192,6 @@ void GPSSavingManager::AnswerWithoutRecord(const std::string &name, RecordType t
     LocalSavingManager local;
     local.OnDataLoaded.Add(nullptr, std::bind_front(&GPSSavingManager::CallOnDataLoaded, this));
     local.LoadData(name, type);
-}
-
-void GPSSavingManager::AnswerSave(const std::string &name, bool success) {
-    CallOnDataSaved(name, success);
-    GPSWrapper::TellDamagedSavedGames();
 }
 
 } // namespace lochos

@@ -32,9 +32,6 @@ public:
     void LoadData(const std::string &name, RecordType type) override;
 
 private:
-    /// The answer, after which the player hears of any saved game found damaged on the way. Loads
-    /// leave that to the game, which knows when the loaded settings have set the language.
-    void AnswerSave(const std::string &name, bool success);
     void OnSavedGameWritten(SavedGameStatus status, const std::string &name, std::size_t size);
     void OnSavedGameDataRead(SavedGameStatus status, const std::string &data, const SavedGame &game,
                              RecordType type);

@@ -1,8 +1,8 @@
 #include "data/wrappers/gps_wrapper.h"
 
+#include "data/saving/saving_manager.h"
 #include "data/text/localized_strings.h"
 #include "engine/core/app_static.h"
-#include "engine/core/log.h"
 #include "services/services.h"
 
 #include <fmt/chrono.h>
@@ -10,7 +10,6 @@
 
 #include <ctime>
 #include <utility>
-#include <vector>
 
 namespace lochos {
 namespace {
@@ -23,19 +22,18 @@ struct State {
 };
 AppStatic<State> state;
 
-struct Damage {
-    std::string name;
-    bool restored;
-    std::string keptIn;
-};
-/// Saved games found damaged, of which the player is not yet told.
-AppStatic<std::vector<Damage>> damaged;
-
+/// The platform, which tells the player through the game of any saved game found damaged.
 GameServices &Platform() {
     GameServices &games = *Services::Get().games;
     if (!games.onDamaged)
         games.onDamaged = [](const std::string &name, bool restored, const std::string &keptIn) {
-            damaged->push_back({name, restored, keptIn});
+            ISavingManager::Tell([=] {
+                return fmt::format("{} {} {}. {} {} {}.", LocalizedStrings::saved_game(), name,
+                                   LocalizedStrings::saved_game_damaged(),
+                                   restored ? LocalizedStrings::saved_game_backup_used()
+                                            : LocalizedStrings::saved_game_no_backup(),
+                                   LocalizedStrings::load_damaged_kept_in(), keptIn);
+            });
         };
     return games;
 }
@@ -62,15 +60,6 @@ template <class Callback, class... Extra> auto StepAnswer(Callback callback, Ext
 } // namespace
 
 bool GPSWrapper::PlayerLoggedIn() { return state->loggedIn; }
-
-void GPSWrapper::TellDamagedSavedGames() {
-    for (const Damage &damage : std::exchange(*damaged, {}))
-        Log::Error(fmt::format("{} {} {}. {} {} {}.", LocalizedStrings::saved_game(), damage.name,
-                               LocalizedStrings::saved_game_damaged(),
-                               damage.restored ? LocalizedStrings::saved_game_backup_used()
-                                               : LocalizedStrings::saved_game_no_backup(),
-                               LocalizedStrings::load_damaged_kept_in(), damage.keptIn));
-}
 
 Event<bool> &GPSWrapper::OnPlayerLoggedInValueChanged() { return state->onChanged; }
 

@@ -23,8 +23,6 @@ public:
         std::function<void(SavedGameStatus, const std::string &bytes, const SavedGame &)>;
 
     static bool PlayerLoggedIn();
-    /// Error lines for the saved games that the platform found damaged since the last call.
-    static void TellDamagedSavedGames();
     static Event<bool> &OnPlayerLoggedInValueChanged();
     static void LogInPlayer(bool debug, Answer onLogInCompleted);
     static void LogOutPlayer();

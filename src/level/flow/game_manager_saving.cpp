@@ -144,12 +144,12 @@ void GameManager::LoadRecords(std::function<void()> then) {
     _loading = true;
     savablePlayerData->OnLoaded.AddOnce(this, [this, then = std::move(then)] {
         _loading = false;
-        // The loaded settings have set the language in which the player hears of the damage.
-        GPSWrapper::TellDamagedSavedGames();
+        ISavingManager::HoldLines(false);
         then();
         if (std::exchange(_quitAfterLoading, false))
             SaveAndQuit();
     });
+    ISavingManager::HoldLines(true);
     savablePlayerData->Load();
 }
 
