@@ -37,6 +37,10 @@ public:
 
     virtual ~GameServices() = default;
 
+    /// Hears, on the main thread, of each saved game found damaged as a request is answered.
+    std::function<void(const std::string &filename, bool restored, const std::string &keptIn)>
+        onDamaged;
+
     /// `debug` turns the service's own log lines on.
     virtual void SignIn(bool debug, Answer answer) = 0;
     virtual void SignOut() = 0;

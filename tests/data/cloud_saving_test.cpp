@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace lochos {
 namespace {
 
@@ -160,6 +162,65 @@ TEST_F(CloudSaving, ADamagedCloudRecordGivesWayToTheNewestReadableCopy) {
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
     EXPECT_EQ(Gold().Value(), 555);
     EXPECT_TRUE(Shown(LocalizedStrings::progress_from_device()));
+}
+
+TEST_F(CloudSaving, ADamagedOrUnreadableSavedGameIsToldInThePlayersLanguage) {
+    const auto shelf = cloud.Path() / "saved-games";
+    const auto file = shelf / "PlayerProgress";
+    const auto halve = [](const std::filesystem::path &path) {
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    };
+    const std::string unreadable =
+        Preferences::Get().PathOf("PlayerProgress.cloud.unreadable").string();
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        std::string english, russian;
+    } cases[]{
+        {"damaged, with a good save before it", [&] { halve(file); },
+         "The saved game PlayerProgress is damaged. The profile goes back to the save before it. "
+         "The damaged file is kept in " +
+             shelf.string() + ".",
+         "Сохранённая игра PlayerProgress повреждена. Профиль возвращается к предыдущему "
+         "сохранению. Повреждённый файл сохранён в папке " +
+             shelf.string() + "."},
+        {"damaged, and so is the save before it",
+         [&] {
+             halve(file);
+             halve(file.string() + ".bak");
+         },
+         "The saved game PlayerProgress is damaged. The profile has no earlier save to go back "
+         "to. The damaged file is kept in " +
+             shelf.string() + ".",
+         "Сохранённая игра PlayerProgress повреждена. В профиле нет более раннего сохранения, к "
+         "которому можно вернуться. Повреждённый файл сохранён в папке " +
+             shelf.string() + "."},
+        {"whole, but not a record",
+         [this] {
+             SavedGameShelf::Version stored = Shelf().Fetch("PlayerProgress");
+             stored.bytes = "{";
+             Shelf().Put(stored);
+         },
+         "The saved game PlayerProgress cannot be read. It is kept as " + unreadable + ".",
+         "Сохранённая игра PlayerProgress не читается. Она сохранена в файле " + unreadable + "."},
+    };
+    for (const LanguageCode language : {Localization::ENGLISH, Localization::RUSSIAN}) {
+        for (const auto &fault : cases) {
+            SCOPED_TRACE(fault.what);
+            std::filesystem::remove_all(shelf);
+            Start(Step::None);
+            Game().GetSettings().commonSettings.language = language;
+            Game().SaveAll();
+            app.Frames(10);
+            Game().SaveAll();
+            app.Frames(10);
+            fault.spoil();
+            Start(Step::None);
+            EXPECT_THAT(
+                app.TakeErrors(),
+                ElementsAre(language == Localization::RUSSIAN ? fault.russian : fault.english));
+        }
+    }
 }
 
 TEST_F(CloudSaving, DefaultsThatAFirstStartStoredNeverBeatTheProfilesCampaign) {

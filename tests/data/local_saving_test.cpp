@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace lochos {
 namespace {
@@ -199,6 +202,106 @@ TEST_F(LocalSaving, AMissingSaveWithADamagedBackupIsReported) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->ToText(), PlayerProgress().ToText());
     EXPECT_EQ(ReadFile(File(".unreadable.1")), "older");
+}
+
+TEST_F(LocalSaving, EveryFailedLoadIsToldInThePlayersLanguage) {
+    const std::string folder = Preferences::Get().PathOf(NAME).parent_path().string();
+    const auto write = [](const char *text) { ASSERT_FALSE(Preferences::Get().Write(NAME, text)); };
+    const auto goodBackup = [] {
+        SaveVeteran();
+        SaveVeteran();
+    };
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        bool fullDisk;
+        std::string english, russian;
+    } cases[]{
+        {"damaged, with a good save before it",
+         [&] {
+             goodBackup();
+             write("{");
+         },
+         false,
+         "PlayerProgress is damaged. The save before it is used instead. The damaged file is kept "
+         "in " +
+             folder + ".",
+         "PlayerProgress повреждён. Вместо него взято предыдущее сохранение. Повреждённый файл "
+         "сохранён в папке " +
+             folder + "."},
+        {"damaged, and so is the save before it",
+         [&] {
+             write("older");
+             write("{");
+         },
+         false,
+         "PlayerProgress is damaged. There is no earlier save to use instead. The damaged file is "
+         "kept in " +
+             folder + ".",
+         "PlayerProgress повреждён. Более раннего сохранения на замену нет. Повреждённый файл "
+         "сохранён в папке " +
+             folder + "."},
+        {"missing, with a good save before it",
+         [&] {
+             goodBackup();
+             fs::remove(File());
+         },
+         false, "PlayerProgress was missing. The save before it is used instead.",
+         "PlayerProgress отсутствовал. Вместо него взято предыдущее сохранение."},
+        {"missing, and the save before it damaged",
+         [&] {
+             write("older");
+             write("newer");
+             fs::remove(File());
+         },
+         false,
+         "PlayerProgress is missing, and the save before it is damaged. The defaults are used "
+         "instead. The damaged file is kept in " +
+             folder + ".",
+         "PlayerProgress отсутствует, а предыдущее сохранение повреждено. Вместо них взяты "
+         "начальные значения. Повреждённый файл сохранён в папке " +
+             folder + "."},
+        {"a folder in its place",
+         [&] {
+             goodBackup();
+             fs::remove(File());
+             fs::create_directory(File());
+         },
+         false,
+         "PlayerProgress could not be read: something that is not a file lies in its place. The "
+         "save before it is used instead.",
+         "PlayerProgress не прочитан: на его месте лежит не файл. Вместо него взято предыдущее "
+         "сохранение."},
+        {"a pipe in its place, and nothing before it",
+         [&] { ASSERT_EQ(mkfifo(File().c_str(), 0600), 0); }, false,
+         "PlayerProgress could not be read: something that is not a file lies in its place. There "
+         "is no earlier save to use instead.",
+         "PlayerProgress не прочитан: на его месте лежит не файл. Более раннего сохранения на "
+         "замену нет."},
+        {"damaged, and the disk full as the save before it is put back",
+         [&] {
+             goodBackup();
+             write("{");
+         },
+         true, "PlayerProgress could not be loaded: the disk is full.",
+         "PlayerProgress не загружен: на диске нет места."},
+    };
+    for (const bool russian : {false, true}) {
+        for (const auto &fault : cases) {
+            SCOPED_TRACE(fault.what);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            fault.spoil();
+            Localization::SetLanguage(russian ? Localization::RUSSIAN : Localization::ENGLISH);
+            {
+                std::optional<test::FullDisk> full;
+                if (fault.fullDisk)
+                    full.emplace();
+                Load();
+            }
+            EXPECT_THAT(app.TakeErrors(), ElementsAre(russian ? fault.russian : fault.english));
+        }
+    }
 }
 
 /// When the game saved the copy that a load answers with, as the start-up's choice of copies sees

@@ -48,6 +48,25 @@ std::string CauseOf(std::error_code error) {
     return fmt::format("{}: {}", LocalizedStrings::save_cause_other(), error.message());
 }
 
+/// The player's reading of a failure to read, in words of ours for the usual causes.
+std::string ReadCauseOf(std::error_code error) {
+    using std::errc;
+    if (error == errc::permission_denied || error == errc::operation_not_permitted)
+        return LocalizedStrings::load_cause_no_permission();
+    // Reading stops at a folder, a pipe or a device in the file's place.
+    if (error == errc::is_a_directory || error == errc::invalid_argument)
+        return LocalizedStrings::load_cause_in_the_way();
+    if (error == errc::io_error)
+        return LocalizedStrings::load_cause_disk_fault();
+    return fmt::format("{}: {}", LocalizedStrings::save_cause_other(), error.message());
+}
+
+/// A write that the recovery of a record needs, and that failed.
+class WriteFailure : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
 /// Whether what lies in the record's place may be a good text that could not be loaded. A folder,
 /// say, is none, nor is nothing.
 bool MayHoldAText(const std::filesystem::path &file) {
@@ -59,7 +78,7 @@ bool MayHoldAText(const std::filesystem::path &file) {
 
 void ThrowIf(std::error_code error) {
     if (error)
-        throw std::system_error(error);
+        throw WriteFailure(error);
 }
 
 /// Null, with the reason in `problem`, when the text is unreadable.
@@ -69,6 +88,8 @@ std::shared_ptr<SavedRecord> Parse(const std::string &text, RecordType type, std
     try {
         return SavedRecord::FromText(type, text);
     } catch (const JsonError &error) {
+        // Only the log file keeps the details: the player is told in words of ours.
+        Log::Warning(error.what());
         problem = error.what();
         return nullptr;
     }
@@ -210,7 +231,15 @@ void LocalSavingManager::LoadData(const std::string &name, RecordType type) {
         record = ReadOrRecover(name, type);
     } catch (const std::exception &error) {
         outOfReach->insert(name);
-        Log::Error(fmt::format("{} could not be loaded: {}.", name, error.what()));
+        Log::Warning(fmt::format("{}: {}", name, error.what()));
+        const auto *failure = dynamic_cast<const std::system_error *>(&error);
+        const std::string cause = !failure ? LocalizedStrings::save_cause_other()
+                                  : dynamic_cast<const WriteFailure *>(&error)
+                                      ? CauseOf(failure->code())
+                                      : ReadCauseOf(failure->code());
+        Tell([name, cause] {
+            return fmt::format("{} {}: {}.", name, LocalizedStrings::load_not_done(), cause);
+        });
     }
     CallOnDataLoaded(name, record, record != nullptr);
 }
@@ -219,6 +248,12 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
                                                                RecordType type) {
     Preferences &store = Preferences::Get();
     const std::string folder = store.PathOf(name).parent_path().string();
+    const auto keptIn = [folder] {
+        return fmt::format(" {} {}.", LocalizedStrings::load_damaged_kept_in(), folder);
+    };
+    const auto instead = [](bool restored) {
+        return restored ? LocalizedStrings::load_backup_used() : LocalizedStrings::load_no_backup();
+    };
     std::string problem;
     std::optional<std::string> text;
     try {
@@ -226,23 +261,29 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
     } catch (const std::system_error &error) {
         // It may be good once it can be reached again, so it is neither set aside nor written.
         outOfReach->insert(name);
+        Log::Warning(error.what());
         auto backup = ReadBackup(name, type, problem, _storedAt);
-        Log::Error(fmt::format("{} could not be read: {}. {}", name, error.what(),
-                               backup ? "The save before it is used instead."
-                                      : "There is no earlier save to use instead."));
+        Tell([=, code = error.code(), restored = backup != nullptr] {
+            return fmt::format("{} {}: {}. {}", name, LocalizedStrings::load_not_read(),
+                               ReadCauseOf(code), instead(restored));
+        });
         return backup;
     }
 
     if (!text) {
         auto restored = RestoreBackup(name, type, problem, _storedAt);
         if (restored) {
-            Log::Error(fmt::format("{} was missing. The save before it is used instead.", name));
+            Tell([=] {
+                return fmt::format("{} {}. {}", name, LocalizedStrings::load_was_missing(),
+                                   instead(true));
+            });
             return restored;
         }
         if (!problem.empty())
-            Log::Error(fmt::format("{} is missing, and the save before it is damaged. The defaults "
-                                   "are used instead. The damaged file is kept in {}.\n{}",
-                                   name, folder, problem));
+            Tell([=] {
+                return fmt::format("{} {}{}", name,
+                                   LocalizedStrings::load_missing_and_before_damaged(), keptIn());
+            });
         // Defaults are no play, so they carry no date.
         const auto defaults = type();
         Store(name, *defaults, false);
@@ -255,10 +296,10 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
 
     ThrowIf(store.SetAside(name));
     auto restored = RestoreBackup(name, type, problem, _storedAt);
-    Log::Error(fmt::format("{} is damaged. {} The damaged file is kept in {}.\n{}", name,
-                           restored ? "The save before it is used instead."
-                                    : "There is no earlier save to use instead.",
-                           folder, problem));
+    Tell([=, restored = restored != nullptr] {
+        return fmt::format("{} {}. {}{}", name, LocalizedStrings::load_damaged(), instead(restored),
+                           keptIn());
+    });
     return restored;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/saving/modal_text.h"
 #include "data/saving/saving_manager.h"
+#include "data/text/localized_strings.h"
 #include "engine/core/log.h"
 #include "level/flow/game_manager.h"
 
@@ -90,8 +91,9 @@ void SavedRecord::TakeOver(const SavedRecord *data) {
     try {
         ApplyLoaded(data);
     } catch (const std::exception &error) {
-        Log::Error(fmt::format("------------{} {}\r\n{}", RecordName(),
-                               GetMessages().applyingFailed, error.what()));
+        Log::Warning(fmt::format("------------{} {}\r\n{}", RecordName(),
+                                 GetMessages().applyingFailed, error.what()));
+        Log::Error(fmt::format("{}: {}.", RecordName(), LocalizedStrings::load_not_applied()));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "data/saving/saved_record.h"
 
+#include <functional>
+#include <string>
+
 namespace lochos {
 
 /// Somewhere to keep records by name. Every request gets exactly one answer that carries its name,
@@ -27,6 +30,13 @@ public:
     /// anywhere, and are answered as done: the copy that was not chosen is kept until the player
     /// has played on. Lasts for the running App, whichever manager is current.
     static void WithholdWhileUnchanged(const std::string &name, std::string text);
+
+    /// An error line about a load, worded at once, or while the loads are held, once they are
+    /// done: the settings that they bring set the language that the player reads.
+    static void Tell(std::function<std::string()> line);
+    /// Held from the start of loading the records until both have answered. The release words
+    /// the lines held meanwhile.
+    static void HoldLines(bool hold);
 
 protected:
     /// Whether saving `text` under `name` must write nothing. A new text ends the hold for good.

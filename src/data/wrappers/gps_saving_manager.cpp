@@ -44,9 +44,14 @@ std::chrono::milliseconds PlayedTimeNow(const SavedGame &game, double upTo) {
 void ReportUnreadable(const std::string &name, const std::string &text, const char *reason) {
     const std::string key = name + ".cloud.unreadable";
     const bool kept = !Preferences::Get().Write(key, text);
-    Log::Error(
-        fmt::format("The saved game {} cannot be read: {}{}", name, reason,
-                    kept ? "\nIt is kept as " + Preferences::Get().PathOf(key).string() : ""));
+    // Only the log file keeps the reader's own words.
+    Log::Warning(fmt::format("The saved game {}: {}", name, reason));
+    ISavingManager::Tell([name, kept, path = Preferences::Get().PathOf(key).string()] {
+        return fmt::format(
+            "{} {} {}.{}", LocalizedStrings::saved_game(), name,
+            LocalizedStrings::saved_game_unreadable(),
+            kept ? fmt::format(" {} {}.", LocalizedStrings::saved_game_kept_as(), path) : "");
+    });
 }
 
 } // namespace

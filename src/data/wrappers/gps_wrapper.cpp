@@ -1,9 +1,12 @@
 #include "data/wrappers/gps_wrapper.h"
 
+#include "data/saving/saving_manager.h"
+#include "data/text/localized_strings.h"
 #include "engine/core/app_static.h"
 #include "services/services.h"
 
 #include <fmt/chrono.h>
+#include <fmt/core.h>
 
 #include <ctime>
 #include <utility>
@@ -19,7 +22,21 @@ struct State {
 };
 AppStatic<State> state;
 
-GameServices &Platform() { return *Services::Get().games; }
+/// The platform, which tells the player through the game of any saved game found damaged.
+GameServices &Platform() {
+    GameServices &games = *Services::Get().games;
+    if (!games.onDamaged)
+        games.onDamaged = [](const std::string &name, bool restored, const std::string &keptIn) {
+            ISavingManager::Tell([=] {
+                return fmt::format("{} {} {}. {} {} {}.", LocalizedStrings::saved_game(), name,
+                                   LocalizedStrings::saved_game_damaged(),
+                                   restored ? LocalizedStrings::saved_game_backup_used()
+                                            : LocalizedStrings::saved_game_no_backup(),
+                                   LocalizedStrings::load_damaged_kept_in(), keptIn);
+            });
+        };
+    return games;
+}
 
 void SetLoggedIn(bool value) {
     if (std::exchange(state->loggedIn, value) != value)

@@ -144,10 +144,12 @@ void GameManager::LoadRecords(std::function<void()> then) {
     _loading = true;
     savablePlayerData->OnLoaded.AddOnce(this, [this, then = std::move(then)] {
         _loading = false;
+        ISavingManager::HoldLines(false);
         then();
         if (std::exchange(_quitAfterLoading, false))
             SaveAndQuit();
     });
+    ISavingManager::HoldLines(true);
     savablePlayerData->Load();
 }
 

@@ -14,7 +14,13 @@ namespace {
 
 using Folder = std::filesystem::path;
 
-SavedGameShelf ShelfIn(const Folder &folder) { return SavedGameShelf(folder / "saved-games"); }
+/// Where a request works: the profile's folder, and the damaged saved games found there.
+struct Place {
+    Folder folder;
+    std::vector<SavedGameShelf::Damage> damaged;
+
+    SavedGameShelf Shelf() { return SavedGameShelf(folder / "saved-games", &damaged); }
+};
 
 /// The address of the folder's profile, which is made anew when there is none that reads.
 std::string OpenProfile(const Folder &folder, const std::string &newEmail) {
@@ -32,10 +38,10 @@ std::string OpenProfile(const Folder &folder, const std::string &newEmail) {
 }
 
 /// The status of `work` and its result. Its failures are the caller's to show, so only warnings.
-template <class Work> auto Attempt(const Work &work, const Folder &folder) {
-    using Result = decltype(work(folder));
+template <class Work, class At> auto Attempt(const Work &work, At &place, const Folder &folder) {
+    using Result = decltype(work(place));
     try {
-        return std::pair(SavedGameStatus::Success, work(folder));
+        return std::pair(SavedGameStatus::Success, work(place));
     } catch (const std::exception &error) {
         Log::Warning("Game services in " + folder.string() + ": " + error.what());
         return std::pair(SavedGameStatus::InternalError, Result());
@@ -56,11 +62,18 @@ LocalGameServices::LocalGameServices(Folder folder, bool offline, std::string ne
 template <class Work, class Reply> void LocalGameServices::Request(Work work, Reply answer) {
     _disk.Run(
         [work = std::move(work), folder = _folder, signedIn = !_email.empty()] {
-            return signedIn
-                       ? Attempt(work, folder)
-                       : std::pair(SavedGameStatus::AuthenticationError, decltype(work(folder))());
+            Place place{folder, {}};
+            auto result =
+                signedIn ? Attempt(work, place, folder)
+                         : std::pair(SavedGameStatus::AuthenticationError, decltype(work(place))());
+            return std::pair(std::move(result), std::move(place.damaged));
         },
-        [answer = std::move(answer)](const auto &result) { answer(result.first, result.second); });
+        [self = Ref(this), answer = std::move(answer)](const auto &done) {
+            for (const SavedGameShelf::Damage &damage : done.second)
+                if (self && self->onDamaged)
+                    self->onDamaged(damage.name, damage.restored, damage.folder.string());
+            answer(done.first.first, done.first.second);
+        });
 }
 
 void LocalGameServices::SignIn(bool debug, Answer answer) {
@@ -69,7 +82,7 @@ void LocalGameServices::SignIn(bool debug, Answer answer) {
     const auto open = [offline = _offline, email = _newProfileEmail](const Folder &folder) {
         return offline ? std::string() : OpenProfile(folder, email);
     };
-    _disk.Run([open, folder = _folder] { return Attempt(open, folder).second; },
+    _disk.Run([open, folder = _folder] { return Attempt(open, folder, folder).second; },
               [self = Ref(this), answer = std::move(answer)](const std::string &email) {
                   self->_email = email;
                   answer(!email.empty());
@@ -77,20 +90,19 @@ void LocalGameServices::SignIn(bool debug, Answer answer) {
 }
 
 void LocalGameServices::Open(const std::string &filename, GameAnswer answer) {
-    Request([filename](const Folder &folder) { return ShelfIn(folder).Fetch(filename).game; },
+    Request([filename](Place &place) { return place.Shelf().Fetch(filename).game; },
             std::move(answer));
 }
 
 void LocalGameServices::Read(const SavedGame &game, BytesAnswer answer) {
-    Request([game](const Folder &folder) { return ShelfIn(folder).Fetch(game.filename).bytes; },
+    Request([game](Place &place) { return place.Shelf().Fetch(game.filename).bytes; },
             std::move(answer));
 }
 
 void LocalGameServices::Commit(const SavedGame &game, std::string bytes, GameAnswer answer) {
     SavedGameShelf::Version version{game, std::move(bytes)};
     version.game.lastModified = std::chrono::system_clock::now();
-    Request([version =
-                 std::move(version)](const Folder &folder) { return ShelfIn(folder).Put(version); },
+    Request([version = std::move(version)](Place &place) { return place.Shelf().Put(version); },
             std::move(answer));
 }
 
@@ -103,9 +115,9 @@ void LocalGameServices::Advance(const Achievement *achievement, std::function<do
                                 Answer answer) {
     Request(
         [known = achievement ? std::optional(*achievement) : std::nullopt,
-         next = std::move(next)](const Folder &folder) {
+         next = std::move(next)](const Place &place) {
             if (known)
-                AchievementBook(folder).Advance(*known, next);
+                AchievementBook(place.folder).Advance(*known, next);
             return known.has_value();
         },
         AsAnswer(std::move(answer)));
@@ -129,13 +141,13 @@ void LocalGameServices::Increment(std::string_view achievement, int steps, Answe
 void LocalGameServices::ShowSavedGames(const SavedGamesRequest &request, Selection answer) {
     const auto remove = [self = Ref(this)](const SavedGame &game, Answer removed) {
         self->Request(
-            [game](const Folder &folder) {
-                ShelfIn(folder).Delete(game.filename);
+            [game](Place &place) {
+                place.Shelf().Delete(game.filename);
                 return true;
             },
             AsAnswer(std::move(removed)));
     };
-    Request([](const Folder &folder) { return ShelfIn(folder).List(); },
+    Request([](Place &place) { return place.Shelf().List(); },
             [request, remove, answer = std::move(answer)](SavedGameStatus status,
                                                           std::vector<SavedGame> games) {
                 if (status != SavedGameStatus::Success || !ServiceScreens::Current()) {
@@ -149,7 +161,7 @@ void LocalGameServices::ShowSavedGames(const SavedGamesRequest &request, Selecti
 }
 
 void LocalGameServices::ShowAchievements() {
-    Request([](const Folder &folder) { return AchievementBook(folder).Read(); },
+    Request([](const Place &place) { return AchievementBook(place.folder).Read(); },
             [self = Ref(this)](SavedGameStatus status, const AchievementBook::Steps &steps) {
                 if (status == SavedGameStatus::Success && ServiceScreens::Current())
                     ServiceScreens::Current()->Show(AchievementsPage{self->_achievements, steps});

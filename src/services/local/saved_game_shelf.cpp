@@ -57,7 +57,8 @@ void Check(std::error_code error) {
 
 } // namespace
 
-SavedGameShelf::SavedGameShelf(const fs::path &folder) : _folder(folder), _store(folder) {}
+SavedGameShelf::SavedGameShelf(const fs::path &folder, std::vector<Damage> *damaged)
+    : _folder(folder), _store(folder), _damaged(damaged) {}
 
 Version SavedGameShelf::Fetch(const std::string &name) {
     std::optional<Version> best = ReadOwnFile(name);
@@ -111,11 +112,11 @@ std::optional<Version> SavedGameShelf::ReadOwnFile(const std::string &name) {
     Check(_store.SetAside(name));
     std::optional<Version> backup = Decode(_store.ReadBackup(name));
     const bool usable = backup && backup->game.filename == name;
-    // The player is told, as of any damaged save.
-    Log::Error(fmt::format("The saved game {} is damaged. {} The damaged file is kept in {}.", name,
-                           usable ? "The profile goes back to the save before it."
-                                  : "The profile has no earlier save to go back to.",
-                           _folder.string()));
+    Log::Warning(fmt::format("The saved game {} is damaged, and kept in {}; its backup {}", name,
+                             _folder.string(), usable ? "is used" : "does not read either"));
+    // The player is told, as of any damaged save, in the game's words.
+    if (_damaged)
+        _damaged->push_back({name, usable, _folder});
     if (!usable)
         throw std::runtime_error("The saved game " + name + " has no backup that reads");
     Write(*backup);

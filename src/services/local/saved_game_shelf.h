@@ -22,7 +22,17 @@ public:
         std::string bytes;
     };
 
-    explicit SavedGameShelf(const std::filesystem::path &folder);
+    /// A saved game that was found damaged, and set aside in `folder`.
+    struct Damage {
+        std::string name;
+        /// Whether the save before it took its place.
+        bool restored = false;
+        std::filesystem::path folder;
+    };
+
+    /// Each damage found is added to `damaged`, when given, for the player to be told.
+    explicit SavedGameShelf(const std::filesystem::path &folder,
+                            std::vector<Damage> *damaged = nullptr);
 
     /// The winning version; an empty one for a new name.
     Version Fetch(const std::string &name);
@@ -41,6 +51,7 @@ private:
 
     std::filesystem::path _folder;
     TextStore _store;
+    std::vector<Damage> *_damaged;
 };
 
 } // namespace lochos
