@@ -170,8 +170,10 @@ TEST_F(Soldiers, AnIdleManTurnsOnAMarkedFoeBesideOrBehindHimWithinAPaceOfHisReac
         foe.stats.defence = 0;
         unit.stats.attack = 1;
         const float health = foe.Health();
+        // He may be struck down, and gone.
+        const Ref<Unit> struck = &foe;
         app.Seconds(10);
-        EXPECT_EQ(foe.Health() < health, c.strikes) << c.name;
+        EXPECT_EQ(!struck || struck->Health() < health, c.strikes) << c.name;
     }
 }
 
