@@ -79,10 +79,30 @@ void Unit::FindTarget() {
     if (target) {
         if (!target->IsAlive() || !target->selected || !Reaches(*target))
             SetTarget(nullptr);
-    } else if (Unit *enemy = FindEnemy(true); enemy && enemy->selected && enemy->IsAlive()) {
+    } else if (Unit *enemy = NearestMarkedAtTheTip()) {
         SetTarget(enemy);
     }
     _foeAtHand = target ? nullptr : NearestFoeAtHand();
+}
+
+// Any of those at the tip of his weapon may be the one the player marked: an unmarked man, or
+// one dying, who stands there too must not hide him.
+Unit *Unit::NearestMarkedAtTheTip() {
+    // Main thread only; kept so that the search takes nothing from the heap.
+    static std::vector<Collider *> found;
+    const AttackBox box = PlaceAttackBox();
+    Physics::OverlapBoxAll(box.center, box.size, box.heading, EnemyLayers(true), found);
+    Unit *nearest = nullptr;
+    float nearestDistance = 0;
+    for (const Collider *collider : found) {
+        Unit *foe = collider->GetNode().Get<Unit>();
+        if (!foe || !foe->selected || !foe->IsAlive())
+            continue;
+        const float distance = DistanceSquared(Position(), foe->Position());
+        if (!nearest || distance < nearestDistance)
+            std::tie(nearest, nearestDistance) = std::pair(foe, distance);
+    }
+    return nearest;
 }
 
 // Those who got in among the ranks, or past them, stand beside a man or at his back, where the tip

@@ -175,6 +175,30 @@ TEST_F(Soldiers, AnIdleManTurnsOnAMarkedFoeBesideOrBehindHimWithinAPaceOfHisReac
     }
 }
 
+TEST_F(Soldiers, AnUnmarkedManAtTheTipOfHisWeaponHidesNoMarkedOneThere) {
+    float x = 0;
+    for (const bool markedNearer : {true, false}) {
+        SCOPED_TRACE(markedNearer ? "the marked one nearer" : "the marked one farther");
+        x += 50;
+        Unit &unit = Soldier({.position = {x, 0}});
+        const float reach = unit.Stats().attackDistance;
+        // Phalanxes that face away from him, and so strike nobody; both within the tip's box.
+        Unit &near = Soldier({.side = ENEMY, .position = {x, reach - 0.9F}, .formation = PHALANX});
+        Unit &far =
+            Soldier({.side = ENEMY, .position = {x + 0.05F, reach - 0.05F}, .formation = PHALANX});
+        Unit &marked = markedNearer ? near : far;
+        Unit &unmarked = markedNearer ? far : near;
+        marked.SetSelected(true);
+        marked.stats.defence = 0;
+        unit.stats.attack = 1;
+        const float health = marked.Health();
+        const float unmarkedHealth = unmarked.Health();
+        app.Seconds(5);
+        EXPECT_LT(marked.Health(), health);
+        EXPECT_EQ(unmarked.Health(), unmarkedHealth);
+    }
+}
+
 TEST_F(Soldiers, ABlowStunsRanksButNotAPhalanxAndNoStunIsExtended) {
     Unit &pikeman = Soldier({.position = {20, 0}, .formation = PHALANX});
     pikeman.TakeDamage(1, nullptr);
