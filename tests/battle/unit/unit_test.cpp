@@ -199,6 +199,41 @@ TEST_F(Soldiers, AnUnmarkedManAtTheTipOfHisWeaponHidesNoMarkedOneThere) {
     }
 }
 
+TEST_F(Soldiers, AManStrikesAMarkedFoePressedAgainstHimNearerThanTheTipOfHisSpear) {
+    struct Case {
+        const char *name;
+        const char *weapon;
+        /// Of the foe, from the way he faces.
+        float bearing;
+        bool marked;
+        bool strikes;
+    };
+    const Case cases[] = {
+        {"before him", "weapon_doru", 0, true, true},
+        {"before him, a longer spear", "weapon_sharp_doru", 0, true, true},
+        {"beside him, turned on", "weapon_doru", 90, true, true},
+        {"behind him, turned on", "weapon_sharp_doru", 180, true, true},
+        {"before him, unmarked", "weapon_doru", 0, false, false},
+    };
+    float x = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 50;
+        Unit &unit = Soldier({.position = {x, 0}, .weapon = c.weapon});
+        // Shoulder to shoulder, in a phalanx that faces away from him and so strikes nobody.
+        Unit &foe = Soldier({.side = ENEMY,
+                             .position = Vec2{x, 0} + DirectionOf(c.bearing) * 0.9F,
+                             .heading = c.bearing,
+                             .formation = PHALANX});
+        foe.SetSelected(c.marked);
+        foe.stats.defence = 0;
+        unit.stats.attack = 1;
+        const float health = foe.Health();
+        app.Seconds(5);
+        EXPECT_EQ(foe.Health() < health, c.strikes);
+    }
+}
+
 TEST_F(Soldiers, ABlowStunsRanksButNotAPhalanxAndNoStunIsExtended) {
     Unit &pikeman = Soldier({.position = {20, 0}, .formation = PHALANX});
     pikeman.TakeDamage(1, nullptr);
