@@ -213,6 +213,7 @@ private:
     LayerMask EnemyLayers(bool includeFallenUnits) const;
     bool Reaches(const Unit &other) const;
     void FindTarget();
+    Unit *NearestMarkedOnHisWeapon();
     Unit *NearestFoeAtHand() const;
     bool IsAtHand(const Unit &foe) const;
     void AttackTarget();

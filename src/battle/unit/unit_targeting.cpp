@@ -79,10 +79,35 @@ void Unit::FindTarget() {
     if (target) {
         if (!target->IsAlive() || !target->selected || !Reaches(*target))
             SetTarget(nullptr);
-    } else if (Unit *enemy = FindEnemy(true); enemy && enemy->selected && enemy->IsAlive()) {
+    } else if (Unit *enemy = NearestMarkedOnHisWeapon()) {
         SetTarget(enemy);
     }
     _foeAtHand = target ? nullptr : NearestFoeAtHand();
+}
+
+// Any of those along his weapon may be the one the player marked: an unmarked man, or one dying,
+// who stands there too must not hide him. The whole length counts, from his hands to the tip, or
+// a spearman would never strike a foe pressed against his shield, nor one he turned on at hand.
+Unit *Unit::NearestMarkedOnHisWeapon() {
+    // Main thread only; kept so that the search takes nothing from the heap.
+    static std::vector<Collider *> found;
+    SetDistanceLineForAttack();
+    // Raised shields keep the weapon turned as far as the phalanx put it.
+    const Vec2 end = GetNode().ToWorld(endRay->LocalPosition());
+    const Vec2 size{attackLineWidth, Distance(Position(), end)};
+    Physics::OverlapBoxAll((Position() + end) / 2, size, Bearing(Position(), end),
+                           EnemyLayers(true), found);
+    Unit *nearest = nullptr;
+    float nearestDistance = 0;
+    for (const Collider *collider : found) {
+        Unit *foe = collider->GetNode().Get<Unit>();
+        if (!foe || !foe->selected || !foe->IsAlive())
+            continue;
+        const float distance = DistanceSquared(Position(), foe->Position());
+        if (!nearest || distance < nearestDistance)
+            std::tie(nearest, nearestDistance) = std::pair(foe, distance);
+    }
+    return nearest;
 }
 
 // Those who got in among the ranks, or past them, stand beside a man or at his back, where the tip

@@ -182,5 +182,45 @@ TEST_F(SquadState, AMarkedRecruitJoinsRanksThatHaveRoom) {
     EXPECT_FALSE(unmarked.squad || far.squad);
 }
 
+/// As a first level found them: a full squad of spearmen marched onto six marked recruits, who
+/// then stood against its front, and it must not mistake them for foes. Six marked enemies in the
+/// same place are struck, so the men can reach them there.
+TEST_F(SquadState, RecruitsPressedAgainstAFullSquadAreLeftWholeAndOneJoinsWhenAPlaceOpens) {
+    for (const bool recruits : {true, false}) {
+        SCOPED_TRACE(recruits ? "recruits" : "enemies");
+        const Vec2 home{recruits ? 0.0F : 60.0F, 0};
+        Squad &squad = Muster({.position = home, .player = recruits});
+        std::vector<std::pair<Ref<Unit>, float>> strays;
+        for (int i = 0; i < 6; ++i) {
+            const Vec2 at =
+                home + Vec2{-4.0F + static_cast<float>(i % 3), 3.0F + static_cast<float>(i / 3)};
+            // Enemies in a phalanx that faces away: they stand and strike nobody.
+            Unit &stray = recruits ? SpawnRecruit(at)
+                                   : Soldier({.side = ENEMY, .position = at, .formation = PHALANX});
+            stray.SetSelected(true);
+            strays.emplace_back(&stray, stray.Health());
+        }
+        MarchTo(squad, home + Vec2{-3, 3.5F});
+        app.Seconds(15);
+
+        int struck = 0;
+        for (const auto &[stray, health] : strays)
+            struck += !stray || stray->Health() < health ? 1 : 0;
+        if (!recruits) {
+            EXPECT_EQ(struck, 6);
+            continue;
+        }
+        ASSERT_EQ(struck, 0);
+        EXPECT_FALSE(squad.InFight());
+        EXPECT_EQ(squad.UnitCount(), 30);
+        for (const auto &[stray, health] : strays)
+            EXPECT_FALSE(stray->squad);
+
+        squad.Units().back()->Death(true);
+        app.Seconds(2);
+        EXPECT_EQ(squad.UnitCount(), 30) << "nobody took the open place";
+    }
+}
+
 } // namespace
 } // namespace lochos::test

@@ -177,6 +177,65 @@ TEST_F(Soldiers, AnIdleManTurnsOnAMarkedFoeBesideOrBehindHimWithinAPaceOfHisReac
     }
 }
 
+TEST_F(Soldiers, AnUnmarkedManAtTheTipOfHisWeaponHidesNoMarkedOneThere) {
+    float x = 0;
+    for (const bool markedNearer : {true, false}) {
+        SCOPED_TRACE(markedNearer ? "the marked one nearer" : "the marked one farther");
+        x += 50;
+        Unit &unit = Soldier({.position = {x, 0}});
+        const float reach = unit.Stats().attackDistance;
+        // Phalanxes that face away from him, and so strike nobody; both within the tip's box.
+        Unit &near = Soldier({.side = ENEMY, .position = {x, reach - 0.9F}, .formation = PHALANX});
+        Unit &far =
+            Soldier({.side = ENEMY, .position = {x + 0.05F, reach - 0.05F}, .formation = PHALANX});
+        Unit &marked = markedNearer ? near : far;
+        Unit &unmarked = markedNearer ? far : near;
+        marked.SetSelected(true);
+        marked.stats.defence = 0;
+        unit.stats.attack = 1;
+        const float health = marked.Health();
+        const float unmarkedHealth = unmarked.Health();
+        app.Seconds(5);
+        EXPECT_LT(marked.Health(), health);
+        EXPECT_EQ(unmarked.Health(), unmarkedHealth);
+    }
+}
+
+TEST_F(Soldiers, AManStrikesAMarkedFoePressedAgainstHimNearerThanTheTipOfHisSpear) {
+    struct Case {
+        const char *name;
+        const char *weapon;
+        /// Of the foe, from the way he faces.
+        float bearing;
+        bool marked;
+        bool strikes;
+    };
+    const Case cases[] = {
+        {"before him", "weapon_doru", 0, true, true},
+        {"before him, a longer spear", "weapon_sharp_doru", 0, true, true},
+        {"beside him, turned on", "weapon_doru", 90, true, true},
+        {"behind him, turned on", "weapon_sharp_doru", 180, true, true},
+        {"before him, unmarked", "weapon_doru", 0, false, false},
+    };
+    float x = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 50;
+        Unit &unit = Soldier({.position = {x, 0}, .weapon = c.weapon});
+        // Shoulder to shoulder, in a phalanx that faces away from him and so strikes nobody.
+        Unit &foe = Soldier({.side = ENEMY,
+                             .position = Vec2{x, 0} + DirectionOf(c.bearing) * 0.9F,
+                             .heading = c.bearing,
+                             .formation = PHALANX});
+        foe.SetSelected(c.marked);
+        foe.stats.defence = 0;
+        unit.stats.attack = 1;
+        const float health = foe.Health();
+        app.Seconds(5);
+        EXPECT_EQ(foe.Health() < health, c.strikes);
+    }
+}
+
 TEST_F(Soldiers, ABlowStunsRanksButNotAPhalanxAndNoStunIsExtended) {
     Unit &pikeman = Soldier({.position = {20, 0}, .formation = PHALANX});
     pikeman.TakeDamage(1, nullptr);
