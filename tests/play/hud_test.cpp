@@ -427,24 +427,6 @@ TEST(HudTest, NoPlateCoversAnotherOrTheFrontOfItsOwnSquad) {
     }
 }
 
-/// The rectangle of a standing man's figure: his shield, helmet, body and arms. His spear and his
-/// legs reach out of it.
-std::optional<Rect> FigureOf(const Unit &unit) {
-    std::optional<Rect> figure;
-    for (const Node *layer : {unit.Shield(), unit.Helmet(), unit.Body(), unit.Arms()}) {
-        const auto *sprite = layer ? layer->Get<SpriteRenderer>() : nullptr;
-        if (!sprite || !sprite->GetSprite() || !layer->IsActiveInHierarchy())
-            continue;
-        const Rect bounds = sprite->WorldBounds();
-        figure = figure ? Rect{{std::min(figure->min.x, bounds.min.x),
-                                std::min(figure->min.y, bounds.min.y)},
-                               {std::max(figure->max.x, bounds.max.x),
-                                std::max(figure->max.y, bounds.max.y)}}
-                        : bounds;
-    }
-    return figure;
-}
-
 /// Its plate's rectangle, while the player sees it.
 std::optional<Rect> ShownPlateOf(const Squad &squad) {
     const Node &plate = *squad.GetNode().FindDescendant("Plate");

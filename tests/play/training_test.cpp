@@ -42,6 +42,14 @@ void LeaveTheMarket(WholeGame &game) {
     game.WaitForScene(SceneIndex::MAIN_MENU);
 }
 
+/// From the start of the game straight into that training level, as its button in the main menu
+/// does.
+void StartTraining(WholeGame &game, SceneIndex level) {
+    game.BootToMainMenu();
+    GameManager::Instance()->LoadTutorialLevel(level);
+    game.WaitForScene(level);
+}
+
 /// Puts `action` in place of what the orders do for `key`.
 void Instead(Orders &orders, std::string_view key, std::function<void()> action) {
     const auto entry = std::ranges::find(orders, key, &Orders::value_type::first);
@@ -101,9 +109,7 @@ testing::AssertionResult Sharp(const Image &picture) {
 
 TEST(Training, TheCardOfTheGoldDotShowsTheDotAsTheMinimapDrawsItAndSharp) {
     WholeGame game;
-    game.BootToMainMenu();
-    GameManager::Instance()->LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_1);
-    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+    StartTraining(game, SceneIndex::LEVEL_TUTORIAL_1);
     Trainee t(game);
     bool seen = false;
     t.onCard = [&](const std::string &text) {
@@ -145,9 +151,7 @@ std::vector<std::pair<Vec2, float>> ShownPointers() {
 
 TEST(Training, WhileTheSkirmishersToBeAttackedAreOutOfViewAnArrowAtTheEdgePointsTheWay) {
     WholeGame game;
-    game.BootToMainMenu();
-    GameManager::Instance()->LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_2);
-    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_2);
+    StartTraining(game, SceneIndex::LEVEL_TUTORIAL_2);
     Trainee t(game);
     Orders field = FieldOrders(t);
     int pointed = 0;
@@ -332,9 +336,7 @@ TEST(Training, ACardOnTheRowAtTheTopPointsAtTheIconItNames) {
     };
     for (const SceneIndex level : {SceneIndex::LEVEL_TUTORIAL_1, SceneIndex::LEVEL_TUTORIAL_3}) {
         WholeGame game;
-        game.BootToMainMenu();
-        GameManager::Instance()->LoadTutorialLevel(level);
-        game.WaitForScene(level);
+        StartTraining(game, level);
         Trainee t(game);
         int seen = 0;
         t.onCard = [&](const std::string &text) {
@@ -368,9 +370,7 @@ TEST(Training, ACardOnTheRowAtTheTopPointsAtTheIconItNames) {
 
 TEST(Training, APressOnTheRimOfTheExitsDotOnTheMinimapLeadsPastTheStakesAndOutOfTheArrows) {
     WholeGame game;
-    game.BootToMainMenu();
-    GameManager::Instance()->LoadTutorialLevel(SceneIndex::LEVEL_TUTORIAL_1);
-    game.WaitForScene(SceneIndex::LEVEL_TUTORIAL_1);
+    StartTraining(game, SceneIndex::LEVEL_TUTORIAL_1);
     Trainee t(game);
     Orders yard = YardOrders(t);
     bool pressed = false;

@@ -110,6 +110,14 @@ GOTriggerEvent &AddWorldTrigger(TrainingLevel &level, std::string name, Vec2 cen
     return node.Add<GOTriggerEvent>();
 }
 
+/// The bronze arrow of the training's pointers, its tip on the pointer's node, bobbing so far.
+void AddBobbingArrow(Node &pointer, float reach) {
+    Image &arrow = AddImage(pointer, "Arrow", "skin/pointer_arrow");
+    arrow.GetRect().SetPivot(arrow.GetSprite().Pivot());
+    arrow.GetRect().SetAnchoredPosition({});
+    Bob(arrow.GetNode(), reach);
+}
+
 } // namespace
 
 TutorialPanel &AddTutorialPanel(Node &parent) {
@@ -270,10 +278,7 @@ Node &AddPointer(TrainingLevel &level, Node &control, Align from, std::string_vi
     follow.from = from;
     follow.part = part;
     // Its tip is on the pointer's node, which stands on the edge of the control.
-    Image &arrow = AddImage(pointer, "Arrow", "skin/pointer_arrow");
-    arrow.GetRect().SetPivot(arrow.GetSprite().Pivot());
-    arrow.GetRect().SetAnchoredPosition({});
-    Bob(arrow.GetNode(), 14);
+    AddBobbingArrow(pointer, 14);
     pointer.SetActive(false);
     return pointer;
 }
@@ -286,10 +291,7 @@ Node &AddCallout(Node &parent, Node &control, Align from, Words words, float wid
     auto &arrowPlace = pointer.Add<HintPointer>();
     arrowPlace.target = &control;
     arrowPlace.from = from;
-    Image &arrow = AddImage(pointer, "Arrow", "skin/pointer_arrow");
-    arrow.GetRect().SetPivot(arrow.GetSprite().Pivot());
-    arrow.GetRect().SetAnchoredPosition({});
-    Bob(arrow.GetNode(), BOB);
+    AddBobbingArrow(pointer, BOB);
 
     // The note hangs from the arrow's tail, on the far side from the control.
     const Vec2 away = FractionOf(from) - Vec2{0.5F, 0.5F};
@@ -329,10 +331,7 @@ Node &AddWorldPointer(TrainingLevel &level, Vec2 spot, float ringRadius) {
 Node &AddWayPointer(TrainingLevel &level, std::string squadName) {
     Node &pointer = AddBox(level.hints, "WayPointer");
     pointer.Add<WayPointer>().squadName = std::move(squadName);
-    Image &arrow = AddImage(pointer, "Arrow", "skin/pointer_arrow");
-    arrow.GetRect().SetPivot(arrow.GetSprite().Pivot());
-    arrow.GetRect().SetAnchoredPosition({});
-    Bob(arrow.GetNode(), 14);
+    AddBobbingArrow(pointer, 14);
     pointer.SetActive(false);
     return pointer;
 }

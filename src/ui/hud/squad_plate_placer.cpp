@@ -47,27 +47,6 @@ constexpr float MAN_MARGIN = 0.15F;
 /// back to it.
 constexpr float GOES_HOME_AFTER = 1.5F;
 
-/// Where a standing man's figure covers the field: his shield, helmet, body and arms. His spear
-/// and his legs reach out of it, and the plate may lie over them.
-std::optional<Rect> FigureOf(const Unit &unit) {
-    std::optional<Rect> figure;
-    for (const Node *layer : {unit.Shield(), unit.Helmet(), unit.Body(), unit.Arms()}) {
-        const auto *sprite = layer ? layer->Get<SpriteRenderer>() : nullptr;
-        if (!sprite || !sprite->GetSprite() || !layer->IsActiveInHierarchy())
-            continue;
-        const Rect bounds = sprite->WorldBounds();
-        if (!figure) {
-            figure = bounds;
-            continue;
-        }
-        figure->min = {std::min(figure->min.x, bounds.min.x),
-                       std::min(figure->min.y, bounds.min.y)};
-        figure->max = {std::max(figure->max.x, bounds.max.x),
-                       std::max(figure->max.y, bounds.max.y)};
-    }
-    return figure;
-}
-
 /// Soldiers in a row, and rows.
 std::pair<int, int> Formation(const Squad &squad) {
     const int files = std::clamp(squad.UnitCount(), 1, squad.SQUAD_LENGTH());
@@ -104,6 +83,25 @@ bool CoversFront(const Squad &squad, const Rect &rect) {
 }
 
 } // namespace
+
+std::optional<Rect> FigureOf(const Unit &unit) {
+    std::optional<Rect> figure;
+    for (const Node *layer : {unit.Shield(), unit.Helmet(), unit.Body(), unit.Arms()}) {
+        const auto *sprite = layer ? layer->Get<SpriteRenderer>() : nullptr;
+        if (!sprite || !sprite->GetSprite() || !layer->IsActiveInHierarchy())
+            continue;
+        const Rect bounds = sprite->WorldBounds();
+        if (!figure) {
+            figure = bounds;
+            continue;
+        }
+        figure->min = {std::min(figure->min.x, bounds.min.x),
+                       std::min(figure->min.y, bounds.min.y)};
+        figure->max = {std::max(figure->max.x, bounds.max.x),
+                       std::max(figure->max.y, bounds.max.y)};
+    }
+    return figure;
+}
 
 Rect PlatesKeepOff::OnField() const {
     const Camera *camera = Camera::Main();

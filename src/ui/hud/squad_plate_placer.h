@@ -14,6 +14,11 @@ namespace lochos {
 class CanvasGroup;
 class Squad;
 class SquadInfoPanel;
+class Unit;
+
+/// Where a standing man's figure covers the field: his shield, helmet, body and arms. His spear and
+/// his legs reach out of it, and a plate may lie over them.
+std::optional<Rect> FigureOf(const Unit &unit);
 
 /// Marks a fixed panel of the HUD, such as the minimap: squad plates keep out from under it.
 class PlatesKeepOff final : public UiComponent {
