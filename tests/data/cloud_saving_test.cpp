@@ -212,6 +212,8 @@ TEST_F(CloudSaving, ADamagedOrUnreadableSavedGameIsToldInThePlayersLanguage) {
             Game().GetSettings().commonSettings.language = language;
             Game().SaveAll();
             app.Frames(10);
+            // The same bytes again would leave the saved game, and its backup, as they are.
+            Gold().SetValue(Gold().Value() + 1);
             Game().SaveAll();
             app.Frames(10);
             fault.spoil();
@@ -440,6 +442,7 @@ TEST_F(CloudSaving, OnlyTheTimeTheGameRunsCountsAsPlayed) {
     const auto playFor = [this](float seconds) {
         Start(Step::None);
         app.Seconds(seconds);
+        Gold().SetValue(100 + seconds);
         Game().SaveProgress();
         app.Frames(10);
     };

@@ -102,8 +102,17 @@ void LocalGameServices::Read(const SavedGame &game, BytesAnswer answer) {
 void LocalGameServices::Commit(const SavedGame &game, std::string bytes, GameAnswer answer) {
     SavedGameShelf::Version version{game, std::move(bytes)};
     version.game.lastModified = std::chrono::system_clock::now();
-    Request([version = std::move(version)](Place &place) { return place.Shelf().Put(version); },
-            std::move(answer));
+    Request(
+        [version = std::move(version)](Place &place) {
+            SavedGameShelf shelf = place.Shelf();
+            // The same bytes again are no play: the saved game keeps its date and played time,
+            // which would otherwise make it the newer, or the one played longer, for nothing.
+            if (SavedGameShelf::Version stored = shelf.Fetch(version.game.filename);
+                !stored.bytes.empty() && stored.bytes == version.bytes)
+                return stored.game;
+            return shelf.Put(version);
+        },
+        std::move(answer));
 }
 
 const Achievement *LocalGameServices::Find(std::string_view id) const {

@@ -25,6 +25,7 @@ public:
     std::string_view StoreName() const override { return "LocalProfile"; }
     void Open(const std::string &filename, GameAnswer answer) override;
     void Read(const SavedGame &game, BytesAnswer answer) override;
+    /// Bytes that the saved game holds already leave it as it is, and are answered with it.
     void Commit(const SavedGame &game, std::string bytes, GameAnswer answer) override;
 
     void ReportProgress(std::string_view achievement, double percent, Answer answer) override;
