@@ -636,6 +636,46 @@ class StartUpCopies(ProgramCase):
         self.assertEqual(self.silver(self.profile), 600)
 
 
+    def play_offline(self, silver):
+        """Play on this device alone, which the game saves and dates as its own."""
+        self.plant(self.user_dir / self.DEVICE, silver, asked=False)
+        self.OPTIONS += ("--offline",)
+        self.quit(self.start())
+        self.OPTIONS = self.OPTIONS[:-1]
+
+    def test_play_saved_by_the_version_before_dates_wins_at_the_upgrade_as_it_did(self):
+        hour_ago = int(time.time() * 1000) - 3_600_000
+        self.plant(self.profile, 450, modified_ms=hour_ago)
+        # As the version before left the folder: records and their backups, and no dates.
+        prefs = self.user_dir / "prefs"
+        for date in prefs.glob("*.date*"):
+            date.unlink()
+        device = self.user_dir / self.DEVICE
+        self.plant(device, 580)
+        shutil.copy(device, prefs / "PlayerProgress.bak")
+        self.plant(device, 600)
+        run = self.start()
+        self.quit(run)
+        self.assertIn("------------PlayerProgress copy used: this device's\n", run.log)
+        self.assertEqual(self.silver(self.profile), 600)
+        self.assertEqual(self.silver(device), 600)
+
+    def test_a_start_on_another_machine_that_does_nothing_leaves_the_profile_as_old_as_it_was(self):
+        self.plant(self.profile, 450, asked=False)
+        self.quit(self.start())
+        self.play_offline(600)
+        # Machine B shares the profile's folder, starts, and quits.
+        machine_a, self.user_dir = self.user_dir, self.folder / "machine-b"
+        header = self.profile.read_text().split("\n")[0]
+        self.quit(self.start())
+        self.assertEqual(self.profile.read_text().split("\n")[0], header)
+        self.user_dir = machine_a
+        run = self.start()
+        self.quit(run)
+        self.assertIn("------------PlayerProgress copy used: this device's\n", run.log)
+        self.assertEqual(self.silver(self.profile), 600)
+
+
 class LevelLoads(ProgramCase):
     """Level after level in one run, in a window of 1280 by 720, by lochos-level-loads beside the
     game. The process stays below its bound while it plays, and once the first round of the

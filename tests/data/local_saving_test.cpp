@@ -350,11 +350,39 @@ TEST_F(LocalSaving, ACopyIsDatedByTheGamesOwnSaveAndNothingElseCountsAsPlay) {
 
     ASSERT_FALSE(Preferences::Get().Write(NAME, later.ToText() + " "));
     EXPECT_FALSE(LoadedDate()) << "a text that the game did not save so";
-    fs::remove(File(".date"));
-    fs::remove(File(".date.bak"));
+    // As the version before left its saves: records and backups, and no date records at all.
+    const auto undated = [] {
+        for (const char *date : {".date", ".date.bak"})
+            fs::remove(File(date));
+    };
+    undated();
     Save(later);
-    fs::remove(File(".date"));
-    EXPECT_FALSE(LoadedDate()) << "a save from before copies were dated";
+    undated();
+    const auto fileTime = [](std::chrono::hours ago) {
+        const auto time = fs::file_time_type::clock::now() - ago;
+        fs::last_write_time(File(), time);
+        return std::chrono::time_point_cast<StoredAt::duration>(
+            std::chrono::file_clock::to_sys(time));
+    };
+    StoredAt written = fileTime(2h);
+    EXPECT_PRED2(near, LoadedDate(), written) << "a save from before copies were dated";
+    Save(*Load());
+    EXPECT_PRED2(near, LoadedDate(), written) << "such a save saved again unchanged";
+    fileTime(-24h * 365);
+    EXPECT_FALSE(LoadedDate()) << "such a save touched into the future";
+
+    written = fileTime(3h);
+    ASSERT_FALSE(Preferences::Get().Write(NAME, veteran));
+    undated();
+    fs::last_write_time(File(".bak"), fs::file_time_type::clock::now() - 3h);
+    fs::remove(File());
+    EXPECT_PRED2(near, LoadedDate(), written) << "its backup, restored";
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("was missing")));
+    EXPECT_PRED2(near, LoadedDate(), written) << "its backup, once restored";
+
+    ASSERT_FALSE(Preferences::Get().Write(NAME, PlayerProgress().ToText()));
+    undated();
+    EXPECT_FALSE(LoadedDate()) << "defaults, undated";
 }
 
 /// What the game goes on to do with a loaded record must work on any that was accepted.

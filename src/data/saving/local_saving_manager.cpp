@@ -105,12 +105,39 @@ std::string Fingerprint(std::string_view text) {
 
 std::string DateKey(const std::string &name) { return name + ".date"; }
 
-/// The date record of a text saved now.
-std::string DateOf(std::string_view text) {
-    const auto now =
-        std::chrono::time_point_cast<std::chrono::milliseconds>(StoredAt::clock::now());
-    return nlohmann::json{{"savedMs", now.time_since_epoch().count()}, {"text", Fingerprint(text)}}
-        .dump();
+/// The date record of a text saved at `at`; one that dates it with nothing when `at` is nothing.
+std::string DateOf(std::string_view text, std::optional<StoredAt> at = StoredAt::clock::now()) {
+    nlohmann::json date{{"text", Fingerprint(text)}};
+    if (at)
+        date["savedMs"] =
+            std::chrono::time_point_cast<std::chrono::milliseconds>(*at).time_since_epoch().count();
+    return date.dump();
+}
+
+/// Whether the game has dated any save of the record in this folder. The version before date
+/// records wrote none, and dated its saves by the times of their files.
+bool DatedHere(const std::string &name) {
+    const Preferences &store = Preferences::Get();
+    for (const std::string &key : {DateKey(name), DateKey(name) + ".bak"}) {
+        std::error_code error;
+        if (std::filesystem::symlink_status(store.PathOf(key), error).type() !=
+            std::filesystem::file_type::not_found)
+            return true;
+    }
+    return false;
+}
+
+/// When the version before date records saved `text` in `file`: the file's time. The defaults hold
+/// no play, and a time ahead of this machine's clock counts for none.
+std::optional<StoredAt> FileTimeOf(const std::filesystem::path &file, std::string_view text,
+                                   RecordType type) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file, error);
+    if (error || text == type()->ToText())
+        return std::nullopt;
+    const auto at =
+        std::chrono::time_point_cast<StoredAt::duration>(std::chrono::file_clock::to_sys(time));
+    return at <= StoredAt::clock::now() ? std::optional(at) : std::nullopt;
 }
 
 /// Nothing when there is none, or none that can be read.
@@ -149,13 +176,24 @@ std::optional<StoredAt> SavedAt(const std::string &name, std::string_view text) 
     return std::nullopt;
 }
 
+/// When `text`, read from `file`, was saved under `name`: by its date record, or by the file's time
+/// where no save of the record here was ever dated.
+std::optional<StoredAt> WhenSaved(const std::string &name, std::string_view text,
+                                  const std::filesystem::path &file, RecordType type) {
+    return DatedHere(name) ? SavedAt(name, text) : FileTimeOf(file, text, type);
+}
+
+std::filesystem::path BackupPathOf(const std::string &name) {
+    return Preferences::Get().PathOf(name) += ".bak";
+}
+
 /// The backup, without touching the stored text; null, with the reason in `problem`, when there is
 /// none that reads. `storedAt` becomes the backup's date.
 std::shared_ptr<SavedRecord> ReadBackup(const std::string &name, RecordType type,
                                         std::string &problem, std::optional<StoredAt> &storedAt) {
     const auto backup = Preferences::Get().ReadBackup(name);
     auto record = backup ? Parse(*backup, type, problem) : nullptr;
-    storedAt = record ? SavedAt(name, *backup) : std::nullopt;
+    storedAt = record ? WhenSaved(name, *backup, BackupPathOf(name), type) : std::nullopt;
     return record;
 }
 
@@ -170,13 +208,20 @@ std::shared_ptr<SavedRecord> RestoreBackup(const std::string &name, RecordType t
     storedAt.reset();
     if (!backup)
         return nullptr;
+    // Writing the backup back gives it a new file time, so a folder that the version before left
+    // undated gets the backup's own file time as its first date record.
+    const bool dated = DatedHere(name);
+    const std::optional<StoredAt> fileTime =
+        dated ? std::nullopt : FileTimeOf(BackupPathOf(name), *backup, type);
+    if (!dated)
+        (void)store.Write(DateKey(name), DateOf(*backup, fileTime));
     ThrowIf(store.Write(name, *backup));
 
     auto record = Parse(*backup, type, problem);
     if (!record)
         ThrowIf(store.SetAside(name));
     else
-        storedAt = SavedAt(name, *backup);
+        storedAt = dated ? SavedAt(name, *backup) : fileTime;
     return record;
 }
 
@@ -192,15 +237,17 @@ void LocalSavingManager::Store(const std::string &name, const SavedRecord &data,
         CallOnDataSaved(name, true);
         return;
     }
-    // A text saved again unchanged is no new play, and keeps the date that it has, or none.
-    dated = dated && StoredText(name) != text;
+    // A text saved again unchanged is no new play, and keeps the date that it has, or where the
+    // version before left it undated, the time of its file, which is therefore left as it is.
+    const bool unchanged = StoredText(name) == text;
+    dated = dated && !unchanged;
 
     std::string problem;
     if (outOfReach->contains(name) && !MayHoldAText(Preferences::Get().PathOf(name)))
         outOfReach->erase(name);
     if (outOfReach->contains(name)) {
         problem = LocalizedStrings::save_cause_left_untouched();
-    } else {
+    } else if (!unchanged || DatedHere(name)) {
         // The date goes first: the one that it replaces becomes the backup's, so that a kill, or a
         // text that then fails to be written, leaves the stored text with its own date. A date
         // that cannot be stored leaves the text undated, which loses nothing.
@@ -290,7 +337,7 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
         return Parse(defaults->ToText(), type, problem);
     }
     if (auto record = Parse(*text, type, problem)) {
-        _storedAt = SavedAt(name, *text);
+        _storedAt = WhenSaved(name, *text, store.PathOf(name), type);
         return record;
     }
 

@@ -31,8 +31,9 @@ public:
     /// succeeded, or before any.
     static std::string FailureOf(const std::string &name);
 
-    /// When the game saved the copy that the last load answered with. Nothing for defaults, for a
-    /// text that the game did not save in this form, and for one saved before records were dated.
+    /// When the game saved the copy that the last load answered with. Nothing for defaults and for
+    /// a text that the game did not save in this form. A record saved before records were dated has
+    /// the time of its file, unless that is ahead of this machine's clock.
     std::optional<StoredAt> LoadedCopyStoredAt() const { return _storedAt; }
 
 private:
