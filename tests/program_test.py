@@ -339,6 +339,14 @@ class Saves(ProgramCase):
         return sum(line.startswith("------------PlayerProgress data saving") for line in log) == \
             sum(line.startswith("------------PlayerProgress data saved:") for line in log)
 
+    def notice_button(self):
+        """Where the button is of a box that stands over the main menu, such as the one that tells
+        which copy of the progress a start went on from; None when the moon shines unshaded."""
+        if min(self.pixel(690, 165)) > 190:
+            return None
+        return next(((560, y) for y in range(300, 700, 4)
+                     if self.looks(560, y, (206, 112, 53))), None)
+
     def round_of_scenes(self):
         """What a player does from the main menu to a battle and back, as in each step the look
         of the screen that can take it, what it is, and where to if it changes the scene."""
@@ -346,9 +354,15 @@ class Saves(ProgramCase):
             red, _, blue = self.pixel(100, 320)
             self.click(255, 320 if red > 140 and red > 1.5 * blue else 352)
 
+        def main_menu():
+            # A player reads what a start says of the saves, and closes it.
+            if button := self.notice_button():
+                self.click(*button)
+                return False
+            return min(self.pixel(690, 165)) > 190
+
         return [
-            ("the main menu", lambda: min(self.pixel(690, 165)) > 190, start_or_go_on,
-             "to the market"),
+            ("the main menu", main_menu, start_or_go_on, "to the market"),
             ("the market", lambda: self.looks(1060, 86, (226, 191, 113)),
              lambda: self.click(1130, 86), "to battle"),
             ("the battle", lambda: self.looks(1204, 620, (114, 69, 41))
@@ -551,6 +565,9 @@ class StartUpCopies(ProgramCase):
     start = Saves.start
     finish = Saves.finish
     quit = Saves.quit
+    looks = Saves.looks
+    click = Saves.click
+    notice_button = Saves.notice_button
     DEVICE = "prefs/PlayerProgress"
 
     def setUp(self):
@@ -620,28 +637,10 @@ class StartUpCopies(ProgramCase):
         self.quit(self.start())
         self.OPTIONS = self.OPTIONS[:-1]
 
-    def test_a_start_on_another_machine_that_does_nothing_leaves_the_profile_as_old_as_it_was(self):
-        self.plant(self.profile, 450, asked=False)
-        self.quit(self.start())
-        self.play_offline(600)
-        # Machine B shares the profile's folder, starts, and quits.
-        machine_a, self.user_dir = self.user_dir, self.folder / "machine-b"
-        header = self.profile.read_text().split("\n")[0]
-        self.quit(self.start())
-        self.assertEqual(self.profile.read_text().split("\n")[0], header)
-        self.user_dir = machine_a
-        run = self.start()
-        self.quit(run)
-        self.assertIn("------------PlayerProgress copy used: this device's\n", run.log)
-        self.assertEqual(self.silver(self.profile), 600)
-
-
-    def play_offline(self, silver):
-        """Play on this device alone, which the game saves and dates as its own."""
-        self.plant(self.user_dir / self.DEVICE, silver, asked=False)
-        self.OPTIONS += ("--offline",)
-        self.quit(self.start())
-        self.OPTIONS = self.OPTIONS[:-1]
+    def kept(self):
+        """The silver of each copy that the game kept aside, newest first."""
+        copies = sorted((self.user_dir / "prefs/kept").glob("PlayerProgress.*"), reverse=True)
+        return [self.silver(path) for path in copies]
 
     def test_play_saved_by_the_version_before_dates_wins_at_the_upgrade_as_it_did(self):
         hour_ago = int(time.time() * 1000) - 3_600_000
@@ -659,6 +658,56 @@ class StartUpCopies(ProgramCase):
         self.assertIn("------------PlayerProgress copy used: this device's\n", run.log)
         self.assertEqual(self.silver(self.profile), 600)
         self.assertEqual(self.silver(device), 600)
+        self.assertEqual(self.kept(), [450])
+
+    def test_the_copy_that_a_start_does_not_take_is_kept(self):
+        def profile_from_the_future():
+            self.play_offline(600)
+            self.plant(self.profile, 450, modified_ms=1893456000000)
+
+        def purchase_then_killed_then_offline():
+            self.play_offline(600)
+            self.plant(self.profile, 450, modified_ms=int(time.time() * 1000) - 60_000)
+            self.play_offline(610)
+
+        def device_clock_behind():
+            self.play_offline(600)
+            self.plant(self.profile, 450)
+            date = json.loads((self.user_dir / "prefs/PlayerProgress.date").read_text())
+            (self.user_dir / "prefs/PlayerProgress.date").write_text(
+                json.dumps(date | {"savedMs": 1}))
+
+        for mishap, used, other in ((profile_from_the_future, "the cloud's, the two cannot be "
+                                     "ordered", 600),
+                                    (purchase_then_killed_then_offline, "this device's", 450),
+                                    (device_clock_behind, "the cloud's", 600)):
+            with self.subTest(mishap.__name__):
+                shutil.rmtree(self.user_dir)
+                shutil.rmtree(self.profile.parent.parent)
+                self.quit(self.start())
+                mishap()
+                run = self.start()
+                self.quit(run)
+                self.assertIn(f"------------PlayerProgress copy used: {used}\n", run.log)
+                self.assertEqual(self.kept(), [other])
+                kept = next((self.user_dir / "prefs/kept").glob("PlayerProgress.*"))
+                self.assertIn(f"------------PlayerProgress copy kept in {kept}\n", run.log)
+                # The next saves and their backups leave it where it is.
+                for silver in (700, 701):
+                    self.play_offline(silver)
+                self.assertEqual(self.kept(), [other])
+
+    def test_which_copy_was_used_stays_on_the_screen_until_the_player_has_read_it(self):
+        self.play_offline(600)
+        self.plant(self.profile, 450, modified_ms=1893456000000)
+        run = self.start()
+        # Some seconds in the main menu: the toast that told it once was gone after three.
+        time.sleep(10)
+        button = self.notice_button()
+        self.assertTrue(button, "the notice is gone unread")
+        self.click(*button)
+        self.wait_until("the main menu", lambda: min(self.pixel(690, 165)) > 190)
+        self.quit(run)
 
     def test_a_start_on_another_machine_that_does_nothing_leaves_the_profile_as_old_as_it_was(self):
         self.plant(self.profile, 450, asked=False)

@@ -96,9 +96,12 @@ protected:
     SavedGameShelf Shelf() const { return SavedGameShelf(cloud.Path() / "saved-games"); }
     float CloudGold() const { return GoldIn(Shelf().Fetch("PlayerProgress").bytes); }
     static bool Busy() { return !ModalInfoPanel::Instance()->Messages().empty(); }
+    /// Whether a label on the screen holds the text.
     static bool Shown(const std::string &text) {
         const auto texts = test::UiDriver::VisibleTexts();
-        return std::ranges::find(texts, text) != texts.end();
+        return std::ranges::any_of(texts, [&text](const std::string &shown) {
+            return shown.find(text) != std::string::npos;
+        });
     }
 
     Step failing = Step::None;
@@ -161,6 +164,8 @@ TEST_F(CloudSaving, ADamagedCloudRecordGivesWayToTheNewestReadableCopy) {
     Start(Step::None);
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
     EXPECT_EQ(Gold().Value(), 555);
+    // Which copy was used comes once the error has been read.
+    test::UiDriver(app).Click("DialogButton1");
     EXPECT_TRUE(Shown(LocalizedStrings::progress_from_device()));
 }
 

@@ -1,11 +1,13 @@
 #include "data/saving/local_saving_manager.h"
 #include "data/text/localization.h"
+#include "data/text/localized_strings.h"
 #include "data/veteran.h"
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/text_store.h"
 #include "support/test_app.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -383,6 +385,48 @@ TEST_F(LocalSaving, ACopyIsDatedByTheGamesOwnSaveAndNothingElseCountsAsPlay) {
     ASSERT_FALSE(Preferences::Get().Write(NAME, PlayerProgress().ToText()));
     undated();
     EXPECT_FALSE(LoadedDate()) << "defaults, undated";
+}
+
+TEST_F(LocalSaving, ACopyThatAStartDidNotTakeIsKeptAmongTheNewestFewAndNothingElseGoes) {
+    const fs::path kept = File().parent_path() / "kept";
+    // Not the game's: a file of the player's, and a folder and a link under names like its own.
+    ASSERT_FALSE(WriteFileSafely(kept / "notes.txt", "the player's own"));
+    fs::create_directory(kept / "PlayerProgress.device.2000-01-01.00-00-00");
+    fs::create_symlink(kept / "notes.txt", kept / "PlayerProgress.device.2000-01-01.00-00-01");
+    ASSERT_FALSE(WriteFileSafely(kept / "PlayerProgress.device.2000-01-01", "not dated so"));
+    for (int day = 1; day <= LocalSavingManager::KEPT_COPIES; ++day)
+        ASSERT_FALSE(WriteFileSafely(
+            kept / fmt::format("PlayerProgress.profile.2001-01-0{}.00-00-00", day), "older"));
+
+    const LocalSavingManager::Kept first = LocalSavingManager::Keep(NAME, "newer", "device");
+    ASSERT_FALSE(first.failure);
+    EXPECT_EQ(first.path.parent_path(), kept);
+    EXPECT_THAT(first.path.filename().string(), testing::StartsWith("PlayerProgress.device.20"));
+    EXPECT_EQ(ReadFile(first.path), "newer");
+    EXPECT_EQ(LocalSavingManager::Keep(NAME, "newer", "device").path, first.path)
+        << "the same copy again";
+    const LocalSavingManager::Kept second = LocalSavingManager::Keep(NAME, "newest", "profile");
+    EXPECT_NE(second.path, first.path);
+
+    std::vector<std::string> left;
+    for (const fs::directory_entry &entry : fs::directory_iterator(kept))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("notes.txt", "PlayerProgress.device.2000-01-01",
+                                                    "PlayerProgress.device.2000-01-01.00-00-00",
+                                                    "PlayerProgress.device.2000-01-01.00-00-01",
+                                                    "PlayerProgress.profile.2001-01-03.00-00-00",
+                                                    "PlayerProgress.profile.2001-01-04.00-00-00",
+                                                    "PlayerProgress.profile.2001-01-05.00-00-00",
+                                                    first.path.filename().string(),
+                                                    second.path.filename().string()));
+    EXPECT_EQ(ReadFile(kept / "notes.txt"), "the player's own");
+
+    fs::remove_all(kept);
+    ASSERT_FALSE(WriteFileSafely(kept, "a file where the folder goes"));
+    const LocalSavingManager::Kept refused = LocalSavingManager::Keep(NAME, "newer", "device");
+    EXPECT_TRUE(refused.failure);
+    EXPECT_EQ(LocalSavingManager::CauseOfFailure(refused.failure),
+              LocalizedStrings::save_cause_in_the_way());
 }
 
 /// What the game goes on to do with a loaded record must work on any that was accepted.

@@ -111,13 +111,19 @@ TEST(Menus, PlaySignedOutOutlastsTheNextSignedInStartWhichSaysSoInTheMainMenu) {
     game.CloseAndRestart();
 
     const auto told = [] {
-        const auto texts = UiDriver::VisibleTexts();
-        return std::ranges::count(texts, LocalizedStrings::progress_from_device()) > 0;
+        return std::ranges::any_of(UiDriver::VisibleTexts(), [](const std::string &text) {
+            return text.starts_with(LocalizedStrings::progress_from_device());
+        });
     };
     ASSERT_TRUE(game.RunUntil(told));
     EXPECT_EQ(GameManager::ActiveScene(), SceneIndex::MAIN_MENU);
     EXPECT_TRUE(GPSWrapper::PlayerLoggedIn());
     game.WaitForScene(SceneIndex::MAIN_MENU);
+    // It stays until the player has read it.
+    game.Seconds(10);
+    EXPECT_THAT(UiDriver::TextOf("DialogText"),
+                testing::HasSubstr(LocalizedStrings::progress_profile_kept_in()));
+    game.ui.Click("DialogButton1");
     EXPECT_TRUE(UiDriver::CanReach("Continue"));
 }
 

@@ -4,13 +4,18 @@
 #include "data/wrappers/analytics_wrapper.h"
 #include "engine/core/app_static.h"
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/text_store.h"
 
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -225,7 +230,32 @@ std::shared_ptr<SavedRecord> RestoreBackup(const std::string &name, RecordType t
     return record;
 }
 
+/// The date and time in the name of a copy that the game kept of `name`, such as
+/// `PlayerProgress.device.2026-12-30.05-41-52`, or `….2` for a second one in that second; empty for
+/// any other name.
+std::string KeptStamp(std::string_view file, std::string_view name) {
+    if (!file.starts_with(name) || file.substr(name.size(), 1) != ".")
+        return {};
+    file.remove_prefix(name.size() + 1);
+    const std::size_t from = file.starts_with("device.") ? 7 : file.starts_with("profile.") ? 8 : 0;
+    if (from == 0)
+        return {};
+    file.remove_prefix(from);
+    constexpr std::string_view FORM = "0000-00-00.00-00-00";
+    if (file.size() < FORM.size())
+        return {};
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        const char wanted = at < FORM.size() ? FORM[at] : at == FORM.size() ? '.' : '0';
+        const bool digit = std::isdigit(static_cast<unsigned char>(file[at])) != 0;
+        if (wanted == '0' ? !digit : file[at] != wanted)
+            return {};
+    }
+    return file.size() == FORM.size() + 1 ? std::string() : std::string(file);
+}
+
 } // namespace
+
+std::string LocalSavingManager::CauseOfFailure(std::error_code error) { return CauseOf(error); }
 
 void LocalSavingManager::SaveData(const std::string &name, const SavedRecord &data) {
     Store(name, data, true);
@@ -348,6 +378,45 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
                            keptIn());
     });
     return restored;
+}
+
+LocalSavingManager::Kept LocalSavingManager::Keep(const std::string &name, std::string_view text,
+                                                  std::string_view from) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Preferences::Get().PathOf(name).parent_path() / "kept";
+    // The copies that the game kept before, by their dates; nothing else there is the game's.
+    std::vector<std::pair<std::string, fs::path>> kept;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code kind;
+        std::string stamp = KeptStamp(entry->path().filename().native(), name);
+        if (!stamp.empty() && entry->is_regular_file(kind) && !entry->is_symlink(kind))
+            kept.emplace_back(std::move(stamp), entry->path());
+    }
+    for (const auto &[stamp, path] : kept) {
+        try {
+            if (ReadFile(path) == text)
+                return {path, {}};
+        } catch (const std::exception &) { // NOLINT(*-empty-catch): one that cannot be read differs
+        }
+    }
+
+    const std::string now = fmt::format("{:%Y-%m-%d.%H-%M-%S}", fmt::localtime(std::time(nullptr)));
+    fs::path path;
+    for (int number = 1;; ++number) {
+        path = folder / fmt::format("{}.{}.{}{}", name, from, now,
+                                    number > 1 ? fmt::format(".{}", number) : "");
+        if (!fs::exists(fs::symlink_status(path, error)))
+            break;
+    }
+    if (const std::error_code failed = WriteFileSafely(path, text))
+        return {path, failed};
+    kept.emplace_back(KeptStamp(path.filename().native(), name), path);
+    std::ranges::sort(kept, std::greater());
+    for (std::size_t old = KEPT_COPIES; old < kept.size(); ++old)
+        fs::remove(kept[old].second, error);
+    return {path, {}};
 }
 
 } // namespace lochos

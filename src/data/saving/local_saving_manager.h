@@ -3,8 +3,11 @@
 #include "data/saving/saving_manager.h"
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace lochos {
 
@@ -30,6 +33,22 @@ public:
     /// Why the last save of the record failed, in the player's language; empty after a save that
     /// succeeded, or before any.
     static std::string FailureOf(const std::string &name);
+
+    /// Where a copy of a record that a start did not take lies.
+    struct Kept {
+        std::filesystem::path path;
+        /// Why it could not be written there.
+        std::error_code failure;
+    };
+    /// How many kept copies of each record stay; older ones go.
+    static constexpr int KEPT_COPIES = 5;
+    /// Keeps `text`, a copy of the record `name` that a start did not take, as
+    /// `kept/<name>.<from>.<date>.<time>` beside the records, where no save or backup overwrites
+    /// it. `from` tells whose copy it was. A copy of the same text that is kept already stays the
+    /// one.
+    static Kept Keep(const std::string &name, std::string_view text, std::string_view from);
+    /// The cause of a failed write, in the player's language.
+    static std::string CauseOfFailure(std::error_code error);
 
     /// When the game saved the copy that the last load answered with. Nothing for defaults and for
     /// a text that the game did not save in this form. A record saved before records were dated has

@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 namespace lochos {
@@ -179,8 +180,19 @@ void GPSSavingManager::AnswerWithNewer(const SavedGame &game, RecordType type,
         fmt::format("------------{} copy used: {}{}", game.filename,
                     ownIsNewer ? "this device's" : "the cloud's",
                     ownPlayed && cloudPlayed && !ordered ? ", the two cannot be ordered" : ""));
-    if (ownPlayed && cloudPlayed)
-        OnCopyChosen.Raise(game.filename, chosen, ordered);
+    if (ownPlayed && cloudPlayed) {
+        // The next saves would take the other's place, here or in the profile, and its backup.
+        LocalSavingManager::Kept kept;
+        if (std::ranges::find(playRecords, game.filename) != playRecords.end()) {
+            kept = LocalSavingManager::Keep(game.filename, ownIsNewer ? text : own->ToText(),
+                                            ownIsNewer ? "profile" : "device");
+            Log::Info(kept.failure ? fmt::format("------------{} copy not kept: {}", game.filename,
+                                                 kept.failure.message())
+                                   : fmt::format("------------{} copy kept in {}", game.filename,
+                                                 kept.path.string()));
+        }
+        OnCopyChosen.Raise(game.filename, chosen, ordered, kept);
+    }
     CallOnDataLoaded(game.filename, ownIsNewer ? own : record, true);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/saving/local_saving_manager.h"
 #include "data/saving/saving_manager.h"
 #include "services/game_services.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lochos {
 
@@ -21,9 +23,13 @@ public:
     Event<const std::string &> OnSaveFailed;
     /// The two places of a record.
     enum class Copy { Cloud, Device };
-    /// Raised with the record's name, the copy that a load answers with, and whether the dates of
-    /// the two told which is newer, when this device and the cloud both hold play and it differs.
-    Event<const std::string &, Copy, bool> OnCopyChosen;
+    /// The records that hold play. When a start takes one copy of such a record over another that
+    /// holds other play, the other is kept on this device.
+    std::vector<std::string> playRecords;
+    /// Raised with the record's name, the copy that a load answers with, whether the dates of the
+    /// two told which is newer, and where the other copy is kept, when this device and the cloud
+    /// both hold play and it differs. A record that holds no play is kept nowhere.
+    Event<const std::string &, Copy, bool, const LocalSavingManager::Kept &> OnCopyChosen;
     /// Raised with the record's name when its saved game cannot be opened, which signs the player
     /// out without a word from the platform.
     Event<const std::string &> OnOpenFailed;

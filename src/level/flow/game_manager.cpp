@@ -143,8 +143,8 @@ void GameManager::OnVisibilityChanged(bool shown) {
 }
 
 void GameManager::BackButton() {
-    // Both hold the game paused until they are closed by their own button.
-    if (HasUnreadError() || GADWrapper::IsAdvertOpen())
+    // Each stands, the game held, until it is closed by its own button.
+    if (HasUnreadError() || SavesNoticeShown() || GADWrapper::IsAdvertOpen())
         return;
     if (ActiveScene() == SceneIndex::MARKET)
         DialogBox::Instance()
@@ -179,6 +179,7 @@ void GameManager::ShowUnreadError() {
                        _instance->_unreadError.clear();
                        _instance->ResumeGame(true);
                        DialogBox::Instance()->Hide();
+                       _instance->ShowSavesNotice();
                    })
         .Show(this);
 }

@@ -153,8 +153,11 @@ private:
     void OnLateSignIn(bool signedIn);
     void UseLocalSaving();
     void UseCloudSaving();
-    /// Once the player can read it, and only once.
+    /// Once the player can read it, in a dialog that stays until its button is pressed. An error
+    /// that is yet to be read comes first, and a dialog of another's waits for the next scene.
     void ShowSavesNotice();
+    /// The saves notice is on the screen.
+    bool SavesNoticeShown() const;
     /// Loads both records. A wish to quit meanwhile waits until `then` has run.
     void LoadRecords(std::function<void()> then);
     void Savelocal();
@@ -183,9 +186,10 @@ private:
     std::shared_ptr<ISavingManager> savingManager;
 
     bool _savesLoaded = false;
-    /// What the player is yet to read about the saves: which copy of the progress the start-up
-    /// load used, when it had two, or that a saved game could not be opened.
-    const std::string &(*_savesNotice)() = nullptr;
+    /// What the player is yet to read about the saves, worded when it is shown: which copy of the
+    /// progress the start-up load used, when it had two, and where the other is kept, or that a
+    /// saved game could not be opened.
+    std::function<std::string()> _savesNotice;
     /// The start-up load used the profile's progress without knowing whether it was the newer.
     bool _holdProgress = false;
     bool _loading = false;

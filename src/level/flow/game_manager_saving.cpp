@@ -12,6 +12,7 @@
 #include "level/flow/game_manager.h"
 #include "level/flow/start_screen_logo.h"
 #include "ui/dialogs/dialog_box.h"
+#include "ui/dialogs/main_canvases.h"
 #include "ui/dialogs/modal_info_panel.h"
 #include "ui/dialogs/toast.h"
 
@@ -43,23 +44,30 @@ void GameManager::UseCloudSaving() {
             alive->fallback = Fallback::WhenEmpty;
     });
 
-    cloud->OnCopyChosen.Add(
-        this, [this](const std::string &name, GPSSavingManager::Copy copy, bool ordered) {
-            if (name != Progress().RecordName())
-                return;
-            // Neither copy may be saved over the other before the player has played on from one.
-            _holdProgress = !ordered;
-            if (!ordered)
-                _savesNotice = &LocalizedStrings::progress_from_profile_unordered;
-            else
-                _savesNotice = copy == GPSSavingManager::Copy::Device
-                                   ? &LocalizedStrings::progress_from_device
-                                   : &LocalizedStrings::progress_from_profile;
-        });
+    cloud->playRecords = {Progress().RecordName()};
+    cloud->OnCopyChosen.Add(this, [this](const std::string &name, GPSSavingManager::Copy copy,
+                                         bool ordered, const LocalSavingManager::Kept &kept) {
+        if (name != Progress().RecordName())
+            return;
+        // Neither copy may be saved over the other before the player has played on from one.
+        _holdProgress = !ordered;
+        const bool fromDevice = copy == GPSSavingManager::Copy::Device;
+        const auto used = !ordered     ? &LocalizedStrings::progress_from_profile_unordered
+                          : fromDevice ? &LocalizedStrings::progress_from_device
+                                       : &LocalizedStrings::progress_from_profile;
+        const auto other = fromDevice ? &LocalizedStrings::progress_profile_kept_in
+                                      : &LocalizedStrings::progress_device_kept_in;
+        _savesNotice = [used, other, kept] {
+            return kept.failure ? fmt::format("{} {}: {}.", used(),
+                                              LocalizedStrings::progress_other_not_kept(),
+                                              LocalSavingManager::CauseOfFailure(kept.failure))
+                                : fmt::format("{} {} {}.", used(), other(), kept.path.string());
+        };
+    });
 
     // The platform signs the player out and says nothing, so the game must.
     cloud->OnOpenFailed.Add(this, [this](const std::string &) {
-        _savesNotice = &LocalizedStrings::cant_open_saved_game;
+        _savesNotice = [] { return LocalizedStrings::cant_open_saved_game(); };
         if (_savesLoaded)
             ShowSavesNotice();
     });
@@ -119,9 +127,32 @@ void GameManager::ShowSavesNotice() {
     const SceneIndex scene = ActiveScene();
     const bool passing = scene == SceneIndex::LOADING_SCREEN ||
                          (scene == SceneIndex::START_SCREEN && StartScreenLogo::Instance());
-    if (!_savesNotice || passing || !Toast::Instance())
+    if (!_savesNotice || passing || HasUnreadError() || !MainCanvases::DialogsInstance())
         return;
-    Toast::Instance()->Show(std::exchange(_savesNotice, nullptr)(), Toast::ToastLifetime::SLOW);
+    DialogBox &dialog = *DialogBox::Instance();
+    if (dialog.Showned() && dialog.Owner() != this)
+        return;
+    // Read in a battle, it holds the battle as the error dialog does.
+    const bool battle = IsBattle(scene);
+    if (battle)
+        PauseGame(false);
+    dialog.SetTitle(LocalizedStrings::saves_notice_title())
+        .SetText(_savesNotice(), false)
+        .AddButton(LocalizedStrings::got_it(),
+                   [battle] {
+                       _instance->_savesNotice = nullptr;
+                       if (battle)
+                           _instance->ResumeGame(true);
+                       DialogBox::Instance()->Hide();
+                   })
+        .Show(this);
+}
+
+bool GameManager::SavesNoticeShown() const {
+    const DialogBox *dialog = _savesNotice && !HasUnreadError() && MainCanvases::DialogsInstance()
+                                  ? DialogBox::Instance()
+                                  : nullptr;
+    return dialog && dialog->Showned() && dialog->Owner() == this;
 }
 
 void GameManager::OnLateSignIn(bool signedIn) {
