@@ -187,9 +187,10 @@ private:
 
     bool _savesLoaded = false;
     /// What the player is yet to read about the saves, worded when it is shown: which copy of the
-    /// progress the start-up load used, when it had two, and where the other is kept, or that a
-    /// saved game could not be opened.
-    std::function<std::string()> _savesNotice;
+    /// progress the start-up load used, when it had two, and where the other is kept, and that a
+    /// saved game could not be opened. Each stays until the player has read it.
+    std::function<std::string()> _copyNotice;
+    bool _openFailedNotice = false;
     /// The start-up load used the profile's progress without knowing whether it was the newer.
     bool _holdProgress = false;
     bool _loading = false;

@@ -57,7 +57,7 @@ void GameManager::UseCloudSaving() {
                                        : &LocalizedStrings::progress_from_profile;
         const auto other = fromDevice ? &LocalizedStrings::progress_profile_kept_in
                                       : &LocalizedStrings::progress_device_kept_in;
-        _savesNotice = [used, other, kept] {
+        _copyNotice = [used, other, kept] {
             return kept.failure ? fmt::format("{} {}: {}.", used(),
                                               LocalizedStrings::progress_other_not_kept(),
                                               LocalSavingManager::CauseOfFailure(kept.failure))
@@ -67,7 +67,7 @@ void GameManager::UseCloudSaving() {
 
     // The platform signs the player out and says nothing, so the game must.
     cloud->OnOpenFailed.Add(this, [this](const std::string &) {
-        _savesNotice = [] { return LocalizedStrings::cant_open_saved_game(); };
+        _openFailedNotice = true;
         if (_savesLoaded)
             ShowSavesNotice();
     });
@@ -127,7 +127,8 @@ void GameManager::ShowSavesNotice() {
     const SceneIndex scene = ActiveScene();
     const bool passing = scene == SceneIndex::LOADING_SCREEN ||
                          (scene == SceneIndex::START_SCREEN && StartScreenLogo::Instance());
-    if (!_savesNotice || passing || HasUnreadError() || !MainCanvases::DialogsInstance())
+    if ((!_copyNotice && !_openFailedNotice) || passing || HasUnreadError() ||
+        !MainCanvases::DialogsInstance())
         return;
     DialogBox &dialog = *DialogBox::Instance();
     if (dialog.Showned() && dialog.Owner() != this)
@@ -137,10 +138,14 @@ void GameManager::ShowSavesNotice() {
     if (battle)
         PauseGame(false);
     dialog.SetTitle(LocalizedStrings::saves_notice_title())
-        .SetText(_savesNotice(), false)
+        .SetText(fmt::format("{}{}{}", _copyNotice ? _copyNotice() : "",
+                             _copyNotice && _openFailedNotice ? "\n\n" : "",
+                             _openFailedNotice ? LocalizedStrings::cant_open_saved_game() : ""),
+                 false)
         .AddButton(LocalizedStrings::got_it(),
                    [battle] {
-                       _instance->_savesNotice = nullptr;
+                       _instance->_copyNotice = nullptr;
+                       _instance->_openFailedNotice = false;
                        if (battle)
                            _instance->ResumeGame(true);
                        DialogBox::Instance()->Hide();
@@ -149,7 +154,8 @@ void GameManager::ShowSavesNotice() {
 }
 
 bool GameManager::SavesNoticeShown() const {
-    const DialogBox *dialog = _savesNotice && !HasUnreadError() && MainCanvases::DialogsInstance()
+    const bool pending = _copyNotice || _openFailedNotice;
+    const DialogBox *dialog = pending && !HasUnreadError() && MainCanvases::DialogsInstance()
                                   ? DialogBox::Instance()
                                   : nullptr;
     return dialog && dialog->Showned() && dialog->Owner() == this;
