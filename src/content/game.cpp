@@ -48,6 +48,7 @@ std::string_view LockCauseKey(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return "save_cause_disk_full";
     case EIO:
         return "cause_disk_fault";

@@ -321,6 +321,10 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
     const auto instead = [](bool restored) {
         return restored ? LocalizedStrings::load_backup_used() : LocalizedStrings::load_no_backup();
     };
+    // A date record that can be none, such as one far too large, is of no use and goes aside.
+    for (const std::string &date : {DateKey(name), DateKey(name) + ".bak"})
+        if (store.HoldsNoText(date))
+            (void)store.SetAside(date);
     std::string problem;
     std::optional<std::string> text;
     try {
