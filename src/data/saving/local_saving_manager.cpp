@@ -327,6 +327,7 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
             (void)store.SetAside(date);
     std::string problem;
     std::optional<std::string> text;
+    bool tooLarge = false;
     try {
         text = store.Read(name);
     } catch (const std::system_error &error) {
@@ -342,6 +343,7 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
             });
             return backup;
         }
+        tooLarge = true;
         text = "";
     }
 
@@ -364,7 +366,7 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
         Store(name, *defaults, false);
         return Parse(defaults->ToText(), type, problem);
     }
-    if (auto record = Parse(*text, type, problem)) {
+    if (auto record = tooLarge ? nullptr : Parse(*text, type, problem)) {
         _storedAt = SavedAt(name, *text);
         return record;
     }
