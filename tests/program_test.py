@@ -621,6 +621,10 @@ class Saves(ProgramCase):
         self.plant(77)
         self.without_locks()
         owner = self.user_dir / "lock.owner"
+        # Without a display the game goes as soon as it has taken the folder, and lets it go.
+        _, lines = self.second_copy(display=False)
+        self.assertEqual([line for line in lines if "lock" in line], [])
+        self.assertFalse(owner.exists())
         run = self.start()
         host, pid, _ = owner.read_text().split("\n", 2)
         self.assertEqual((host, int(pid)), (socket.gethostname(), run.process.pid))
