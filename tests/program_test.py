@@ -14,8 +14,11 @@ import fcntl
 import json
 import os
 import random
+import resource
 import shutil
 import signal
+import socket
+import stat
 import struct
 import subprocess
 import sys
@@ -209,7 +212,8 @@ class Saves(ProgramCase):
 
         run = Run(process, [], threading.Thread(target=read, daemon=True))
         run.reader.start()
-        loaded.wait()
+        if not loaded.wait(PATIENCE):
+            self.fail("the game did not load:\n" + "".join(run.log))
         if run.process.poll() is not None and not any(
                 line.startswith("------------Settings saved data was read") for line in run.log):
             run.reader.join()
@@ -551,11 +555,139 @@ class Saves(ProgramCase):
         self.assert_survives(*as_anyone)
 
 
+    def in_russian(self):
+        settings = self.user_dir / "prefs/Settings"
+        chosen = json.loads(settings.read_text())
+        chosen["commonSettings"]["language"] = 30
+        settings.write_text(json.dumps(chosen))
+
+    def test_files_far_too_large_are_never_read_and_go_aside(self):
+        """Sparse files take no disk, whatever their length."""
+        self.plant(77)
+        size = 2 << 30
+        record = self.user_dir / self.RECORD
+        date = self.user_dir / "prefs/PlayerProgress.date"
+        for huge in (date, Path(str(record) + ".bak")):
+            huge.touch()
+            os.truncate(huge, size)
+        started = time.monotonic()
+        run = self.start()
+        self.quit(run)
+        self.assertLess(time.monotonic() - started, 8)
+        self.assertLess(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, 1 << 20)
+        self.assertFalse(self.loads_last(run, 77))
+        for huge in (date, Path(str(record) + ".bak")):
+            self.assertEqual(Path(str(huge) + ".unreadable.1").stat().st_size, size, huge)
+            self.assertLess(huge.stat().st_size, 1 << 20, huge)
+        self.assertTrue(self.next_start_loads_last(77))
+
+        # The record itself: its backup, now the save before, is used.
+        os.truncate(record, size)
+        run = self.start()
+        self.quit(run)
+        self.assertIn("is damaged", "".join(line for line in run.log if line.startswith("error")))
+        self.assertEqual(Path(str(record) + ".unreadable.1").stat().st_size, size)
+        self.assertLess(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, 1 << 20)
+        self.assertEqual(self.loaded(run)["score"]["silver"]["value"], 77)
+
+    def test_what_is_not_a_file_at_a_record_or_its_backup_goes_aside(self):
+        self.plant(77)
+        prefs = self.user_dir / "prefs"
+        good = (prefs / "Settings.bak").read_bytes()
+        (prefs / "Settings").unlink()
+        os.mkfifo(prefs / "Settings")
+        (prefs / "PlayerProgress.bak").unlink()
+        (prefs / "PlayerProgress.bak/photos").mkdir(parents=True)
+        self.quit(self.start())
+        self.assertTrue(stat.S_ISFIFO((prefs / "Settings.unreadable.1").lstat().st_mode))
+        self.assertEqual((prefs / "Settings.bak").read_bytes(), good)
+        self.assertTrue((prefs / "Settings").is_file())
+        self.assertTrue((prefs / "PlayerProgress.bak.unreadable.1/photos").is_dir())
+        self.assertTrue((prefs / "PlayerProgress.bak").is_file())
+        self.assertTrue(self.next_start_loads_last(77))
+
+    def test_a_socket_at_a_record_is_told_in_russian(self):
+        self.plant(77)
+        self.in_russian()
+        prefs = self.user_dir / "prefs"
+        (prefs / "PlayerProgress").unlink()
+        with socket.socket(socket.AF_UNIX) as held:
+            held.bind(str(prefs / "PlayerProgress"))
+            run = self.start()
+            self.quit(run)
+        told = [line for line in run.log if line.startswith("error: PlayerProgress")]
+        self.assertEqual(told[:1], ["error: PlayerProgress не прочитан: на его месте лежит не "
+                                    "файл. Вместо него взято предыдущее сохранение.\n"])
+        self.assertTrue(stat.S_ISSOCK((prefs / "PlayerProgress.unreadable.1").lstat().st_mode))
+        self.assertTrue((prefs / "PlayerProgress").is_file())
+
+    def without_locks(self):
+        """The game is started as on a disk that takes no locks."""
+        library = self.folder / "no-locks.so"
+        source = self.folder / "no-locks.c"
+        source.write_text("#include <errno.h>\nint flock(int file, int how) "
+                          "{ (void)file; (void)how; errno = ENOLCK; return -1; }\n")
+        subprocess.run(["cc", "-shared", "-fPIC", "-o", library, source], check=True)
+        self.env.update(LD_PRELOAD=str(library),
+                        ASAN_OPTIONS=self.env["ASAN_OPTIONS"] + ":verify_asan_link_order=0")
+
+    def test_where_the_disk_takes_no_locks_a_lock_file_keeps_other_copies_out(self):
+        self.plant(77)
+        self.without_locks()
+        owner = self.user_dir / "lock.owner"
+        # Without a display the game goes as soon as it has taken the folder, and lets it go.
+        _, lines = self.second_copy(display=False)
+        self.assertEqual([line for line in lines if "lock" in line], [])
+        self.assertFalse(owner.exists())
+        run = self.start()
+        host, pid, _ = owner.read_text().split("\n", 2)
+        self.assertEqual((host, int(pid)), (socket.gethostname(), run.process.pid))
+        code, lines = self.second_copy(display=False)
+        self.assertGreater(code, 0)
+        self.assertEqual(lines,
+                         [f"lochos: another copy of the game is already using {self.user_dir}"])
+        run.process.kill()
+        self.finish(run)
+        self.assertTrue(owner.exists())
+        # The next start takes over the lock of a copy that is gone.
+        self.quit(self.start())
+        self.assertFalse(owner.exists())
+
+        # A copy on another computer may still run: the player is told where.
+        owner.write_text("another-computer\n4242\nx\n")
+        code, lines = self.second_copy(display=False)
+        self.assertGreater(code, 0)
+        self.assertEqual(lines, [f"lochos: a copy of the game on another-computer (process 4242) "
+                                 f"holds {self.user_dir}. Remove {owner} if no copy of the game "
+                                 "is running there"])
+        self.assertEqual(owner.read_text(), "another-computer\n4242\nx\n")
+
+
 class SavesSignedIn(Saves):
     OPTIONS = ()
     RECORD = "services/saved-games/PlayerProgress"
     CHANGES_IN_A_QUIT = 20
     CHANGES_IN_A_SCENE_CHANGE = 6
+
+    def test_what_else_lies_among_the_saved_games_signs_no_one_out(self):
+        self.plant(77)
+        games = self.user_dir / "services/saved-games"
+        (games / "loop").symlink_to("loop")
+        (games / "gone").symlink_to(games / "nowhere")
+        (games / "photos").mkdir()
+        (games / "notes.txt").write_text("the player's own")
+        (games / "PlayerProgress (conflicted copy)").write_text("{}")
+        (games / "PlayerProgress (conflicted copy)").chmod(0)
+        os.mkfifo(games / "pipe")
+        # Root reads any file: only without that right is the file unreadable.
+        as_anyone = ("setpriv", "--bounding-set=-dac_override") if os.geteuid() == 0 else ()
+        run = self.start(*as_anyone)
+        self.quit(run)
+        self.assertEqual([line for line in run.log if line.startswith("error")], [])
+        self.assertFalse(self.loads_last(run, 77))
+        self.assertTrue(self.next_start_loads_last(77))
+        self.assertEqual((games / "notes.txt").read_text(), "the player's own")
+        self.assertTrue((games / "loop").is_symlink())
 
 
 class StartUpCopies(ProgramCase):

@@ -13,7 +13,9 @@
 #include <functional>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -317,6 +319,92 @@ TEST(FolderLockTest, ALockThatCannotBeTakenIsARefusalThatSaysWhy) {
     EXPECT_TRUE(AsAnotherUser([&] { return refusal(readOnly).empty(); }));
 }
 
+/// What a second lock of the folder throws while the first lives, or nothing.
+std::optional<FolderInUse> Refusal(const std::filesystem::path &folder) {
+    try {
+        const FolderLock lock(folder, FolderLock::Way::OwnerFile);
+    } catch (const FolderInUse &refusal) {
+        return refusal;
+    }
+    return std::nullopt;
+}
+
+TEST(FolderLockTest, WhereTheDiskTakesNoLocksAFileNamesTheOwnerUntilItsProcessIsGone) {
+    namespace fs = std::filesystem;
+    const test::TempDir dir;
+    const fs::path folder = dir.Path() / "user";
+    const fs::path owner = folder / "lock.owner";
+    std::array<char, 256> host{};
+    ASSERT_EQ(gethostname(host.data(), host.size() - 1), 0);
+    std::string boot = ReadFile("/proc/sys/kernel/random/boot_id").value_or("");
+    boot.erase(boot.find_last_not_of('\n') + 1);
+
+    // Held by this process, and then by none.
+    std::optional<FolderLock> first(std::in_place, folder, FolderLock::Way::OwnerFile);
+    EXPECT_EQ(ReadFile(owner), fmt::format("{}\n{}\n{}\n", host.data(), getpid(), boot));
+    ASSERT_TRUE(Refusal(folder));
+    EXPECT_EQ(Refusal(folder)->why, FolderInUse::Why::AnotherCopy);
+    first.reset();
+    EXPECT_FALSE(fs::exists(owner));
+
+    // A holder killed outright leaves its file, which the next start takes over.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const FolderLock held(folder, FolderLock::Way::OwnerFile);
+        (void)!write(ready[1], "", 1);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_TRUE(Refusal(folder));
+    EXPECT_EQ(Refusal(folder)->why, FolderInUse::Why::AnotherCopy);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(fs::exists(owner));
+    EXPECT_FALSE(Refusal(folder));
+    close(ready[0]);
+    close(ready[1]);
+
+    const auto held = [&](const std::string &text) {
+        EXPECT_FALSE(WriteFileSafely(owner, text));
+        auto refusal = Refusal(folder);
+        const bool kept = ReadFile(owner) == text;
+        fs::remove(owner);
+        return refusal ? std::optional(std::pair(refusal->why, kept)) : std::nullopt;
+    };
+    using Why = FolderInUse::Why;
+    // A live process of this computer, but of an earlier boot, is another process.
+    EXPECT_EQ(held(fmt::format("{}\n{}\nan earlier boot\n", host.data(), getpid())), std::nullopt);
+    EXPECT_EQ(held(fmt::format("{}\n{}\n{}\n", host.data(), Dead(), boot)), std::nullopt);
+    // None here can tell whether a copy on another computer still runs.
+    EXPECT_EQ(held(fmt::format("elsewhere\n{}\n{}\n", Dead(), boot)),
+              std::pair(Why::AnotherHost, true));
+    // One that is being written is waited for a moment; one that stays unreadable is no lock.
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(held(""), std::nullopt);
+    EXPECT_GT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+
+    // What lies in the file's place can be removed; a full disk is said as it is.
+    fs::create_directories(owner);
+    ASSERT_TRUE(Refusal(folder));
+    EXPECT_EQ(Refusal(folder)->why, Why::NoLock);
+    EXPECT_TRUE(Refusal(folder)->RemovingHelps());
+    fs::remove(owner);
+    {
+        const test::FullDisk full;
+        const auto refusal = Refusal(folder);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->why, Why::NoLock);
+        EXPECT_EQ(refusal->error, EFBIG);
+        EXPECT_FALSE(refusal->RemovingHelps());
+        EXPECT_THAT(refusal->what(), testing::Not(testing::HasSubstr("Remove")));
+    }
+    EXPECT_FALSE(fs::exists(owner));
+}
+
 TEST_F(TextStoreTest, AFileThatCannotBeReadIsNotTakenForAMissingOneNorBlocksTheNextWrite) {
     namespace fs = std::filesystem;
     ASSERT_FALSE(store.Write("Key", "older"));
@@ -332,6 +420,81 @@ TEST_F(TextStoreTest, AFileThatCannotBeReadIsNotTakenForAMissingOneNorBlocksTheN
     EXPECT_EQ(store.Read("Key"), "text");
     EXPECT_EQ(store.ReadBackup("Key"), "older");
     EXPECT_EQ(ReadFile(store.PathOf("Key.unreadable.1") / "inside"), "kept");
+}
+
+TEST_F(TextStoreTest, WhatCanHoldNoTextGoesAsideBeforeAWriteAndAFileFarTooLargeIsNeverRead) {
+    namespace fs = std::filesystem;
+    ASSERT_FALSE(store.Write("Key", "old"));
+    const fs::path elsewhere = dir.Path() / "elsewhere";
+    ASSERT_FALSE(WriteFileSafely(elsewhere, "not ours"));
+    const auto sparse = [](const fs::path &path, std::uintmax_t size) {
+        ASSERT_FALSE(WriteFileSafely(path, ""));
+        fs::resize_file(path, size);
+    };
+    const auto socketAt = [](const fs::path &path) {
+        const int bound = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.native().copy(address.sun_path, sizeof(address.sun_path) - 1);
+        ASSERT_EQ(bind(bound, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+        close(bound);
+    };
+    const struct {
+        const char *what;
+        std::function<void(const fs::path &)> plant;
+        bool text;
+    } cases[]{
+        {"nothing", [](const fs::path &) {}, true},
+        {"a file", [](const fs::path &path) { ASSERT_FALSE(WriteFileSafely(path, "a")); }, true},
+        {"a file as large as any text may be",
+         [&](const fs::path &path) { sparse(path, LONGEST_FILE); }, true},
+        {"a link to a file", [&](const fs::path &path) { fs::create_symlink(elsewhere, path); },
+         true},
+        {"a link to nothing",
+         [&](const fs::path &path) { fs::create_symlink(dir.Path() / "nothing", path); }, true},
+        {"a sparse file of 2 GiB", [&](const fs::path &path) { sparse(path, 2ULL << 30); }, false},
+        {"a folder", [](const fs::path &path) { fs::create_directories(path / "inside"); }, false},
+        {"a link to a folder", [&](const fs::path &path) { fs::create_symlink(dir.Path(), path); },
+         false},
+        {"a link to itself", [](const fs::path &path) { fs::create_symlink(path, path); }, false},
+        {"a pipe", [](const fs::path &path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, false},
+        {"a socket", socketAt, false},
+    };
+    for (const auto &place : cases) {
+        SCOPED_TRACE(place.what);
+        for (const std::string key : {"Text", "Text.bak"}) {
+            fs::remove_all(store.PathOf("Text"));
+            fs::remove_all(store.PathOf("Text.bak"));
+            fs::remove_all(store.PathOf(key + ".unreadable.1"));
+            ASSERT_FALSE(store.Write("Text", "older"));
+            ASSERT_FALSE(store.Write("Text", "before"));
+            fs::remove(store.PathOf(key));
+            place.plant(store.PathOf(key));
+            EXPECT_EQ(store.HoldsNoText(key), !place.text) << key;
+            if (place.text)
+                continue;
+            const auto started = std::chrono::steady_clock::now();
+            EXPECT_THROW((void)store.Read(key), std::system_error) << key;
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+            EXPECT_EQ(store.ReadSettingAside(key), std::nullopt) << key;
+            fs::rename(store.PathOf(key + ".unreadable.1"), store.PathOf(key));
+            EXPECT_FALSE(store.Write("Text", "after")) << key;
+            EXPECT_EQ(store.Read("Text"), "after") << key;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(store.PathOf(key + ".unreadable.1")))) << key;
+            // What was in the text's place never becomes the backup.
+            EXPECT_EQ(store.ReadBackup("Text"), key == "Text" ? "older" : "before") << key;
+        }
+    }
+    EXPECT_EQ(ReadFile(elsewhere), "not ours");
+
+    // Read whole, or not at all.
+    sparse(store.PathOf("Huge"), LONGEST_FILE + 1);
+    try {
+        (void)store.Read("Huge");
+        ADD_FAILURE() << "read";
+    } catch (const std::system_error &error) {
+        EXPECT_EQ(error.code(), std::errc::file_too_large);
+    }
 }
 
 TEST(ResourcesTest, PathsAreKeysThatNeverReachTheFileSystem) {

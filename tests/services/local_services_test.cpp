@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 
 namespace lochos {
 namespace {
@@ -65,6 +66,35 @@ TEST(SavedGameShelf, ATornFileGivesWayToItsBackupAndWithoutOneIsAFailure) {
     shelf.Delete("Game");
     EXPECT_EQ(shelf.Fetch("Game").bytes, "");
     EXPECT_ANY_THROW(shelf.Fetch("../Game"));
+}
+
+TEST(SavedGameShelf, WhatElseLiesInTheFolderIsPassedOverAndAnOwnFileThatIsNoneIsDamage) {
+    const test::TempDir dir;
+    SavedGameShelf(dir.Path()).Put(Played(1min, "first"));
+    SavedGameShelf(dir.Path()).Put(Played(2min, "second"));
+    fs::create_symlink("loop", dir.Path() / "loop");
+    fs::create_symlink(dir.Path() / "nowhere", dir.Path() / "gone");
+    fs::create_symlink(dir.Path() / "Game", dir.Path() / "Game (link)");
+    fs::create_directories(dir.Path() / "photos");
+    Overwrite(dir.Path() / "notes.txt", "the player's own");
+    Overwrite(dir.Path() / "huge", "");
+    fs::resize_file(dir.Path() / "huge", 2ULL << 30);
+    ASSERT_EQ(mkfifo((dir.Path() / "pipe").c_str(), 0644), 0);
+    std::vector<SavedGameShelf::Damage> damaged;
+    SavedGameShelf shelf(dir.Path(), &damaged);
+    EXPECT_EQ(shelf.Fetch("Game").bytes, "second");
+    EXPECT_EQ(shelf.List().size(), 1U);
+    EXPECT_THAT(damaged, testing::IsEmpty());
+
+    // A pipe, say, in the place of the game's own file is told, and its backup used.
+    fs::remove(dir.Path() / "Game");
+    ASSERT_EQ(mkfifo((dir.Path() / "Game").c_str(), 0644), 0);
+    EXPECT_EQ(shelf.Fetch("Game").bytes, "first");
+    ASSERT_EQ(damaged.size(), 1U);
+    EXPECT_EQ(damaged[0].name, "Game");
+    EXPECT_TRUE(damaged[0].restored);
+    EXPECT_TRUE(fs::is_fifo(dir.Path() / "Game.unreadable.1"));
+    EXPECT_EQ(ReadFile(dir.Path() / "notes.txt"), "the player's own");
 }
 
 class LocalServices : public testing::Test {

@@ -31,6 +31,51 @@ AppStatic<std::set<std::string>> outOfReach;
 /// Why the last save of each record failed.
 AppStatic<std::map<std::string, std::string>> failures;
 
+/// The player's reading of a cause that reading and writing share, or nothing. The system's own
+/// words are English whatever the player's language, so every cause that a player can meet is
+/// said in words of ours.
+const std::string *SharedCauseOf(std::error_code error) {
+    if (error.category() != std::generic_category() && error.category() != std::system_category())
+        return nullptr;
+    switch (error.value()) {
+    case ETIMEDOUT: // A home folder on another computer.
+    case ESTALE:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENETRESET:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ECONNREFUSED:
+    case ENOLINK:
+    case ECOMM:
+    case EREMOTEIO:
+        return &LocalizedStrings::cause_network();
+    case ENOMEM:
+        return &LocalizedStrings::cause_no_memory();
+    case EMFILE:
+    case ENFILE:
+        return &LocalizedStrings::cause_too_many_files();
+    case ENAMETOOLONG:
+        return &LocalizedStrings::cause_path_too_long();
+    default:
+        return nullptr;
+    }
+}
+
+/// Whether the cause is something in the file's place that can hold no text: a folder, a socket, a
+/// pipe, a device, or a link that leads round in a circle.
+bool InTheWay(std::error_code error) {
+    if (error.category() != std::generic_category() && error.category() != std::system_category())
+        return false;
+    for (const int kind : {EISDIR, ENOTDIR, EINVAL, ENXIO, ENODEV, ENOTSOCK, EOPNOTSUPP, ENOTSUP,
+                           ELOOP, ETXTBSY, EBUSY})
+        if (error.value() == kind)
+            return true;
+    return false;
+}
+
 /// The player's reading of a failure, in words of ours for the usual causes.
 std::string CauseOf(std::error_code error) {
     using std::errc;
@@ -40,13 +85,15 @@ std::string CauseOf(std::error_code error) {
              {errc::permission_denied, &LocalizedStrings::save_cause_no_permission()},
              {errc::operation_not_permitted, &LocalizedStrings::save_cause_no_permission()},
              {errc::read_only_file_system, &LocalizedStrings::save_cause_read_only()},
-             {errc::is_a_directory, &LocalizedStrings::save_cause_in_the_way()},
              {errc::directory_not_empty, &LocalizedStrings::save_cause_in_the_way()},
              {errc::file_exists, &LocalizedStrings::save_cause_in_the_way()},
-             {errc::not_a_directory, &LocalizedStrings::save_cause_in_the_way()},
-             {errc::device_or_resource_busy, &LocalizedStrings::save_cause_in_the_way()}})
+             {errc::io_error, &LocalizedStrings::cause_disk_fault()}})
         if (error == cause)
             return *text;
+    if (InTheWay(error))
+        return LocalizedStrings::save_cause_in_the_way();
+    if (const std::string *shared = SharedCauseOf(error))
+        return *shared;
     // A quota is a full disk too, though no portable name says so.
     if (error.value() == EDQUOT && error.category() == std::generic_category())
         return LocalizedStrings::save_cause_disk_full();
@@ -58,11 +105,13 @@ std::string ReadCauseOf(std::error_code error) {
     using std::errc;
     if (error == errc::permission_denied || error == errc::operation_not_permitted)
         return LocalizedStrings::load_cause_no_permission();
-    // Reading stops at a folder, a pipe or a device in the file's place.
-    if (error == errc::is_a_directory || error == errc::invalid_argument)
+    // Reading stops at a folder, a pipe, a socket or a device in the file's place.
+    if (InTheWay(error))
         return LocalizedStrings::load_cause_in_the_way();
     if (error == errc::io_error)
         return LocalizedStrings::load_cause_disk_fault();
+    if (const std::string *shared = SharedCauseOf(error))
+        return *shared;
     return fmt::format("{}: {}", LocalizedStrings::save_cause_other(), error.message());
 }
 
@@ -75,6 +124,8 @@ public:
 /// Whether what lies in the record's place may be a good text that could not be loaded. A folder,
 /// say, is none, nor is nothing.
 bool MayHoldAText(const std::filesystem::path &file) {
+    if (HoldsNoText(file))
+        return false;
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     return error ? error != std::errc::no_such_file_or_directory
@@ -192,11 +243,26 @@ std::filesystem::path BackupPathOf(const std::string &name) {
     return Preferences::Get().PathOf(name) += ".bak";
 }
 
+/// The text of the backup. What can be no text in its place (a pipe, a folder, a file far too
+/// large) is set aside, and counts as no backup.
+std::optional<std::string> BackupText(const std::string &name) {
+    Preferences &store = Preferences::Get();
+    try {
+        return store.ReadBackup(name);
+    } catch (const std::system_error &) {
+        const std::string backup = name + ".bak";
+        if (!store.HoldsNoText(backup))
+            throw;
+        ThrowIf(store.SetAside(backup));
+        return std::nullopt;
+    }
+}
+
 /// The backup, without touching the stored text; null, with the reason in `problem`, when there is
 /// none that reads. `storedAt` becomes the backup's date.
 std::shared_ptr<SavedRecord> ReadBackup(const std::string &name, RecordType type,
                                         std::string &problem, std::optional<StoredAt> &storedAt) {
-    const auto backup = Preferences::Get().ReadBackup(name);
+    const auto backup = BackupText(name);
     auto record = backup ? Parse(*backup, type, problem) : nullptr;
     storedAt = record ? WhenSaved(name, *backup, BackupPathOf(name), type) : std::nullopt;
     return record;
@@ -209,7 +275,7 @@ std::shared_ptr<SavedRecord> RestoreBackup(const std::string &name, RecordType t
                                            std::string &problem,
                                            std::optional<StoredAt> &storedAt) {
     Preferences &store = Preferences::Get();
-    const auto backup = store.ReadBackup(name);
+    const auto backup = BackupText(name);
     storedAt.reset();
     if (!backup)
         return nullptr;
@@ -331,20 +397,30 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
     const auto instead = [](bool restored) {
         return restored ? LocalizedStrings::load_backup_used() : LocalizedStrings::load_no_backup();
     };
+    // A date record that can be none, such as one far too large, is of no use and goes aside.
+    for (const std::string &date : {DateKey(name), DateKey(name) + ".bak"})
+        if (store.HoldsNoText(date))
+            (void)store.SetAside(date);
     std::string problem;
     std::optional<std::string> text;
+    bool tooLarge = false;
     try {
         text = store.Read(name);
     } catch (const std::system_error &error) {
-        // It may be good once it can be reached again, so it is neither set aside nor written.
-        outOfReach->insert(name);
         Log::Warning(error.what());
-        auto backup = ReadBackup(name, type, problem, _storedAt);
-        Tell([=, code = error.code(), restored = backup != nullptr] {
-            return fmt::format("{} {}: {}. {}", name, LocalizedStrings::load_not_read(),
-                               ReadCauseOf(code), instead(restored));
-        });
-        return backup;
+        // A file far larger than any record is none: it goes aside unread, as a damaged one does.
+        if (error.code() != std::errc::file_too_large) {
+            // It may be good once it can be reached again, so it is neither set aside nor written.
+            outOfReach->insert(name);
+            auto backup = ReadBackup(name, type, problem, _storedAt);
+            Tell([=, code = error.code(), restored = backup != nullptr] {
+                return fmt::format("{} {}: {}. {}", name, LocalizedStrings::load_not_read(),
+                                   ReadCauseOf(code), instead(restored));
+            });
+            return backup;
+        }
+        tooLarge = true;
+        text = "";
     }
 
     if (!text) {
@@ -366,7 +442,7 @@ std::shared_ptr<SavedRecord> LocalSavingManager::ReadOrRecover(const std::string
         Store(name, *defaults, false);
         return Parse(defaults->ToText(), type, problem);
     }
-    if (auto record = Parse(*text, type, problem)) {
+    if (auto record = tooLarge ? nullptr : Parse(*text, type, problem)) {
         _storedAt = WhenSaved(name, *text, store.PathOf(name), type);
         return record;
     }

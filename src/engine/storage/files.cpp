@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -141,11 +144,14 @@ std::optional<std::string> ReadFile(const fs::path &path) {
     if (file < 0 && (errno == ENOENT || errno == ENOTDIR))
         return std::nullopt;
     struct stat kind {};
+    const auto refuse = [&path](std::errc why) {
+        throw std::system_error(std::make_error_code(why), "Cannot read " + path.string());
+    };
     if (file >= 0 && fstat(file, &kind) == 0 && !S_ISREG(kind.st_mode))
-        throw std::system_error(std::make_error_code(S_ISDIR(kind.st_mode)
-                                                         ? std::errc::is_a_directory
-                                                         : std::errc::invalid_argument),
-                                "Cannot read " + path.string());
+        refuse(S_ISDIR(kind.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+    // Told by its size, never read: a sparse file takes no disk and may be of any length.
+    if (file >= 0 && static_cast<std::uintmax_t>(kind.st_size) > LONGEST_FILE)
+        refuse(std::errc::file_too_large);
 
     std::string bytes;
     std::array<char, 65536> buffer; // NOLINT(*-member-init)
@@ -157,9 +163,23 @@ std::optional<std::string> ReadFile(const fs::path &path) {
             bytes.append(buffer.data(), static_cast<std::size_t>(count));
         else if (errno != EINTR)
             break;
+        // One that grows while it is read.
+        if (bytes.size() > LONGEST_FILE)
+            refuse(std::errc::file_too_large);
     }
     const std::error_code error = LastError();
     throw std::system_error(error, "Cannot read " + path.string());
+}
+
+bool HoldsNoText(const fs::path &path) {
+    struct stat kind {};
+    if (lstat(path.c_str(), &kind) != 0)
+        return false;
+    // A link is the player's to make: followed as before where it leads to a file or to nothing.
+    // One that leads round in a circle leads nowhere.
+    if (S_ISLNK(kind.st_mode) && stat(path.c_str(), &kind) != 0)
+        return errno == ELOOP;
+    return !S_ISREG(kind.st_mode) || static_cast<std::uintmax_t>(kind.st_size) > LONGEST_FILE;
 }
 
 std::error_code WriteFileSafely(const fs::path &path, std::string_view bytes,
@@ -220,15 +240,72 @@ bool HoldsNoFiles(const fs::path &path, int error) {
             missing == std::errc::no_such_file_or_directory);
 }
 
+bool Removable(int error) {
+    return error == EACCES || error == EPERM || error == EISDIR || error == EEXIST;
+}
+
 [[noreturn]] void Refuse(const fs::path &folder, const fs::path &path, int error) {
     std::string why = std::generic_category().message(error);
     if (error == EACCES || error == EPERM)
         why += ": it belongs to another user, or the game may not open it";
-    throw FolderInUse(FolderInUse::Why::NoLock, folder, path, why,
-                      fmt::format("cannot lock {} against other copies of the game: {} ({}). "
-                                  "Remove it if no copy of the game is running",
-                                  folder.string(), path.string(), why));
+    throw FolderInUse(
+        FolderInUse::Why::NoLock, folder, path, why,
+        fmt::format("cannot lock {} against other copies of the game: {} ({}){}", folder.string(),
+                    path.string(), why,
+                    Removable(error) ? ". Remove it if no copy of the game is running" : ""),
+        error);
 }
+
+/// Where flock says that the disk takes no locks at all.
+bool TakesNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
+std::string HostName() {
+    std::array<char, 256> name{};
+    if (gethostname(name.data(), name.size() - 1) != 0)
+        return "?";
+    return name.data();
+}
+
+/// Which boot of this computer it is: process numbers start again at each.
+std::string BootId() {
+    try {
+        std::string id = ReadFile("/proc/sys/kernel/random/boot_id").value_or("");
+        while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back())))
+            id.pop_back();
+        return id;
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+/// What an owner file says: the computer, the process and the boot, a line each.
+struct Owner {
+    std::string host;
+    pid_t process = 0;
+    std::string boot;
+
+    std::string Text() const { return fmt::format("{}\n{}\n{}\n", host, process, boot); }
+
+    static std::optional<Owner> Of(std::string_view text) {
+        Owner owner;
+        std::array<std::string_view, 3> lines;
+        for (std::string_view &line : lines) {
+            const std::size_t end = text.find('\n');
+            if (end == text.npos)
+                return std::nullopt;
+            line = text.substr(0, end);
+            text.remove_prefix(end + 1);
+        }
+        const auto [last, error] =
+            std::from_chars(lines[1].data(), lines[1].data() + lines[1].size(), owner.process);
+        if (lines[0].empty() || error != std::errc() || last != lines[1].data() + lines[1].size() ||
+            owner.process <= 0)
+            return std::nullopt;
+        owner.host = lines[0];
+        owner.boot = lines[2];
+        return owner;
+    }
+};
 
 /// Opens the lock, replacing what lies in its place when that is no file: a link, say, would
 /// otherwise lead the lock elsewhere or make it fail.
@@ -263,10 +340,16 @@ int OpenLock(const fs::path &path) {
 
 } // namespace
 
-FolderLock::FolderLock(const fs::path &folder) {
+bool FolderInUse::RemovingHelps() const { return why == Why::AnotherHost || Removable(error); }
+
+FolderLock::FolderLock(const fs::path &folder, Way way) {
     const fs::path path = folder / "lock";
     std::error_code ignored;
     fs::create_directories(folder, ignored);
+    if (way == Way::OwnerFile) {
+        TakeOwnerFile(folder);
+        return;
+    }
 
     // Two copies that start together look at the lock's place one after the other. Each holds the
     // folder for a moment only, and one that is stopped meanwhile does not hold this one up.
@@ -294,15 +377,98 @@ FolderLock::FolderLock(const fs::path &folder) {
     if (_file == -2 && error == EWOULDBLOCK)
         throw FolderInUse(FolderInUse::Why::AnotherCopy, folder, path, {},
                           "another copy of the game is already using " + folder.string());
+    if (_file == -2 && TakesNoLocks(error)) {
+        _file = -1;
+        TakeOwnerFile(folder);
+        return;
+    }
     if (_file == -1 && HoldsNoFiles(path, error))
         return;
     _file = -1;
     Refuse(folder, path, error);
 }
 
+void FolderLock::TakeOwnerFile(const fs::path &folder) {
+    const fs::path path = folder / "lock.owner";
+    const Owner me{HostName(), getpid(), BootId()};
+    const std::string mine = me.Text();
+    // A copy that has made the file but not yet written it: it is given this long.
+    constexpr auto BEING_WRITTEN = std::chrono::seconds(3);
+    const auto started = std::chrono::steady_clock::now();
+    for (;;) {
+        const Descriptor made(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (made >= 0) {
+            struct stat kind {};
+            if (WriteAll(made, mine) || fsync(made) != 0 || fstat(made, &kind) != 0) {
+                const int error = errno;
+                unlink(path.c_str());
+                Refuse(folder, path, error);
+            }
+            _owner = path;
+            _ownerDevice = kind.st_dev;
+            _ownerNode = kind.st_ino;
+            return;
+        }
+        const int error = errno;
+        if (error != EEXIST) {
+            if (HoldsNoFiles(path, error))
+                return;
+            Refuse(folder, path, error);
+        }
+
+        // There is one: whose, and is it still held?
+        const Descriptor found(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        struct stat kind {};
+        if (found < 0 || fstat(found, &kind) != 0) {
+            if (errno == ENOENT)
+                continue; // Gone meanwhile.
+            Refuse(folder, path, errno == ELOOP ? EEXIST : errno);
+        }
+        if (!S_ISREG(kind.st_mode))
+            Refuse(folder, path, EEXIST);
+        std::array<char, 1024> text{};
+        const ssize_t length = pread(found, text.data(), text.size() - 1, 0);
+        const std::optional<Owner> owner = Owner::Of(
+            std::string_view(text.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0))));
+        bool stale = false;
+        if (!owner) {
+            const auto age = std::chrono::system_clock::now() -
+                             std::chrono::system_clock::from_time_t(kind.st_mtime);
+            if (std::chrono::steady_clock::now() - started < BEING_WRITTEN && age < BEING_WRITTEN) {
+                usleep(20'000);
+                continue;
+            }
+            stale = true; // Its maker was stopped before it wrote it, or it is none of ours.
+        } else if (owner->host != me.host) {
+            throw FolderInUse(
+                FolderInUse::Why::AnotherHost, folder, path, {},
+                fmt::format("a copy of the game on {} (process {}) holds {}. Remove {} if no copy "
+                            "of the game is running there",
+                            owner->host, owner->process, folder.string(), path.string()),
+                0, owner->host);
+        } else {
+            stale = (!owner->boot.empty() && !me.boot.empty() && owner->boot != me.boot) ||
+                    (kill(owner->process, 0) != 0 && errno == ESRCH);
+        }
+        if (!stale)
+            throw FolderInUse(FolderInUse::Why::AnotherCopy, folder, path, {},
+                              "another copy of the game is already using " + folder.string());
+        // Removed only while it is still the file that was judged, not one that another copy has
+        // made meanwhile.
+        struct stat now {};
+        if (lstat(path.c_str(), &now) == 0 && now.st_dev == kind.st_dev &&
+            now.st_ino == kind.st_ino && unlink(path.c_str()) != 0 && errno != ENOENT)
+            Refuse(folder, path, errno);
+    }
+}
+
 FolderLock::~FolderLock() {
     if (_file >= 0)
         close(_file);
+    struct stat kind {};
+    if (!_owner.empty() && lstat(_owner.c_str(), &kind) == 0 && kind.st_dev == _ownerDevice &&
+        kind.st_ino == _ownerNode)
+        unlink(_owner.c_str());
 }
 
 } // namespace lochos

@@ -23,17 +23,24 @@ std::optional<std::string> TextStore::ReadBackup(std::string_view key) const {
     return ReadFile(BackupOf(key));
 }
 
+std::optional<std::string> TextStore::ReadSettingAside(std::string_view key) {
+    if (!HoldsNoText(key))
+        return Read(key);
+    if (const std::error_code error = SetAside(key))
+        throw std::system_error(error, "Cannot set aside " + PathOf(key).string());
+    return std::nullopt;
+}
+
+bool TextStore::HoldsNoText(std::string_view key) const { return lochos::HoldsNoText(PathOf(key)); }
+
 std::error_code TextStore::Write(std::string_view key, std::string_view text) {
-    std::error_code error = WriteFileSafely(PathOf(key), text, BackupOf(key));
-    // A file can replace anything but a folder, which goes aside as a damaged text would.
-    std::error_code kind;
-    if (error &&
-        std::filesystem::is_directory(std::filesystem::symlink_status(PathOf(key), kind))) {
-        if (const std::error_code aside = SetAside(key))
-            return aside;
-        error = WriteFileSafely(PathOf(key), text, BackupOf(key));
-    }
-    return error;
+    // What can be no text goes aside as a damaged text would, before it can become the backup or
+    // keep one from being made.
+    for (const std::string &place : {std::string(key), std::string(key) + ".bak"})
+        if (HoldsNoText(place))
+            if (const std::error_code aside = SetAside(place))
+                return aside;
+    return WriteFileSafely(PathOf(key), text, BackupOf(key));
 }
 
 std::error_code TextStore::SetAside(std::string_view key) {

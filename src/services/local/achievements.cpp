@@ -42,13 +42,14 @@ std::vector<Achievement> LoadAchievements(const std::filesystem::path &file) {
 }
 
 AchievementBook::Steps AchievementBook::Read() {
-    if (const std::optional<std::string> text = _store.Read(FILE_NAME)) {
+    if (const std::optional<std::string> text = _store.ReadSettingAside(FILE_NAME)) {
         if (std::optional<Steps> steps = Parse(*text))
             return *steps;
         if (const std::error_code error = _store.SetAside(FILE_NAME))
             throw std::system_error(error);
     }
-    return Parse(_store.ReadBackup(FILE_NAME).value_or("")).value_or(Steps());
+    return Parse(_store.ReadSettingAside(std::string(FILE_NAME) + ".bak").value_or(""))
+        .value_or(Steps());
 }
 
 void AchievementBook::Advance(const Achievement &achievement,

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
+#include <system_error>
 
 namespace lochos {
 
@@ -43,7 +44,14 @@ void LocalAnalytics::LogEvent(std::string_view name,
 bool LocalAnalytics::Append(std::string_view text) const { return !AppendToFile(_file, text); }
 
 void LocalAnalytics::DropOlderHalf() const {
-    const std::string text = ReadFile(_file).value_or("");
+    std::string text;
+    try {
+        text = ReadFile(_file).value_or("");
+    } catch (const std::system_error &error) {
+        // One far too large to read holds nothing worth keeping.
+        if (error.code() != std::errc::file_too_large)
+            throw;
+    }
     const std::size_t cut =
         text.find('\n', text.size() - std::min<std::size_t>(text.size(), _largestSize / 2));
     if (const auto error = WriteFileSafely(_file, cut == text.npos ? "" : text.substr(cut + 1)))

@@ -26,7 +26,8 @@ struct Place {
 std::string OpenProfile(const Folder &folder, const std::string &newEmail) {
     constexpr std::string_view FILE_NAME = "profile.json";
     TextStore store(folder);
-    const auto profile = nlohmann::json::parse(store.Read(FILE_NAME).value_or(""), nullptr, false);
+    const auto profile =
+        nlohmann::json::parse(store.ReadSettingAside(FILE_NAME).value_or(""), nullptr, false);
     const auto found = profile.find("email");
     const auto *email = found == profile.end() ? nullptr : found->get_ptr<const std::string *>();
     if (email && !email->empty())

@@ -103,14 +103,25 @@ void SavedGameShelf::Delete(const std::string &name) {
 }
 
 std::optional<Version> SavedGameShelf::ReadOwnFile(const std::string &name) {
-    const std::optional<std::string> text = _store.Read(name);
+    // One that cannot be read, or that is no file, is as damaged as one that reads as nothing.
+    std::optional<std::string> text = "";
+    try {
+        text = _store.Read(name);
+    } catch (const std::system_error &error) {
+        Log::Warning(error.what());
+    }
     if (!text)
         return std::nullopt;
     if (auto version = Decode(text); version && version->game.filename == name)
         return version;
 
     Check(_store.SetAside(name));
-    std::optional<Version> backup = Decode(_store.ReadBackup(name));
+    std::optional<Version> backup;
+    try {
+        backup = Decode(_store.ReadSettingAside(name + ".bak"));
+    } catch (const std::system_error &error) {
+        Log::Warning(error.what());
+    }
     const bool usable = backup && backup->game.filename == name;
     Log::Warning(fmt::format("The saved game {} is damaged, and kept in {}; its backup {}", name,
                              _folder.string(), usable ? "is used" : "does not read either"));
@@ -138,13 +149,21 @@ std::vector<std::pair<fs::path, Version>> SavedGameShelf::Scan() const {
     std::vector<std::pair<fs::path, Version>> found;
     if (!fs::exists(_folder))
         return found;
+    // The folder may hold anything: links, folders, other programs' files, files that may not be
+    // read. What is not a saved game of the game's own is passed over, and no link is followed.
     for (const fs::directory_entry &entry : fs::directory_iterator(_folder)) {
         const std::string file = entry.path().filename();
         const auto has = [&file](std::string_view mark) { return file.find(mark) != file.npos; };
-        if (!entry.is_regular_file() || has(".bak") || has(".tmp") || has(".unreadable"))
+        std::error_code kind;
+        if (!fs::is_regular_file(entry.symlink_status(kind)) || kind || has(".bak") ||
+            has(".tmp") || has(".unreadable"))
             continue;
-        if (std::optional<Version> version = Decode(ReadFile(entry.path())))
-            found.emplace_back(entry.path(), std::move(*version));
+        try {
+            if (std::optional<Version> version = Decode(ReadFile(entry.path())))
+                found.emplace_back(entry.path(), std::move(*version));
+        } catch (const std::system_error &error) {
+            Log::Warning(fmt::format("Passed over in {}: {}", _folder.string(), error.what()));
+        }
     }
     return found;
 }
