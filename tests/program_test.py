@@ -593,7 +593,9 @@ class Saves(ProgramCase):
     def test_what_is_not_a_file_at_a_record_or_its_backup_goes_aside(self):
         self.plant(77)
         prefs = self.user_dir / "prefs"
-        good = (prefs / "Settings.bak").read_bytes()
+        # A start that changes nothing writes nothing, so the backup is laid here.
+        good = (prefs / "Settings").read_bytes()
+        (prefs / "Settings.bak").write_bytes(good)
         (prefs / "Settings").unlink()
         os.mkfifo(prefs / "Settings")
         (prefs / "PlayerProgress.bak").unlink()
