@@ -3,6 +3,7 @@
 #include "battle/squad/squad.h"
 #include "battle/squad/unit_position.h"
 #include "battle/unit/unit.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -347,6 +348,17 @@ void SquadPlatePlacer::OnAwake() {
 }
 
 void SquadPlatePlacer::OnLateFrame() {
+    if (std::exchange(*_placedIn, Time::FrameCount()) == Time::FrameCount())
+        return;
+    // In the order they were switched on, which is that of their late frames.
+    for (std::size_t i = 0; i < _all->size(); ++i)
+        Guarded("while placing a squad's plate", [placer = (*_all)[i]] { placer->Place(); });
+    // The texts have moved already in this frame.
+    if (PopUpTextController *texts = PopUpTextController::Instance())
+        texts->KeepClear();
+}
+
+void SquadPlatePlacer::Place() {
     const bool visible = panel->IsVisible() && panel->squad;
     if (!std::exchange(_wasVisible, visible)) {
         _shown = false;
@@ -408,9 +420,6 @@ void SquadPlatePlacer::OnLateFrame() {
         plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));
     }
     _group->alpha = 1;
-    // The texts have moved already in this frame.
-    if (PopUpTextController *texts = PopUpTextController::Instance())
-        texts->KeepClear();
 
     const float pointerRoom = std::max(0.0F, size.x / 2 - POINTER_INSET);
     pointer->GetNode().SetLocalPosition(

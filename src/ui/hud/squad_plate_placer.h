@@ -51,7 +51,8 @@ private:
 /// across the soldiers. A squad that comes into view at the edge, with its own side still beyond
 /// it, shows its plate only when that side comes into view too, or on the other side after a while.
 ///
-/// Floating texts keep clear of it.
+/// Floating texts keep clear of it. The plates are placed together, by the first of them to come to
+/// its late frame, and then the texts are kept clear of them all at once.
 class SquadPlatePlacer final : public UiComponent, public TextsKeepOff {
 public:
     /// On an ancestor, which stands at the squad's centre.
@@ -66,8 +67,11 @@ public:
 
     /// Where it stands and where it is going, while it is shown.
     std::optional<Rect> Covers() const override;
+    bool MovesAfterTheTexts() const override { return true; }
 
 private:
+    /// Moves it towards its place in this frame.
+    void Place();
     bool BelongsBelow(const Squad &squad) const;
     /// Where it keeps clear: the place where it stands while that is clear, or else, of its places
     /// above and below, and those along from them and farther out, the clear one nearest to its
@@ -102,6 +106,8 @@ private:
         std::vector<Rect> figures;
     };
     static inline AppStatic<MenOnField> _men;
+    /// The frame in which the plates were last placed.
+    static inline AppStatic<std::optional<std::uint64_t>> _placedIn;
     static inline Ref<SquadPlatePlacer> _players;
     /// In the order they were switched on.
     static inline AppStatic<std::vector<SquadPlatePlacer *>> _all;
