@@ -90,8 +90,9 @@ void PopUpTextController::AddTextLabel(std::string_view text, Vec2 worldPosition
         AskWhatKeepsOff();
     const std::size_t index = textes.size() - 1;
     Show(index);
-    textes[index].from = textes[index].properties.Position;
     StandApart(index);
+    // Born there: it has not moved into anything yet.
+    textes[index].from = textes[index].properties.Position;
 }
 
 Rect PopUpTextController::RectAt(const Item &item, Vec2 position) {
