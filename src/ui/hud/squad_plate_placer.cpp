@@ -218,7 +218,12 @@ void SquadPlatePlacer::LookOverTheField() {
     for (const PlatesKeepOff *panel : PlatesKeepOff::All())
         if (panel->GetNode().IsActiveInHierarchy())
             field.panels.push_back(panel->OnField());
+    field.menLooked = false;
+}
 
+void SquadPlatePlacer::LookOverTheMen() {
+    Field &field = *_field;
+    field.menLooked = true;
     field.men.clear();
     field.menCells.Clear(MAN_CELL);
     const Vec2 margin{MAN_MARGIN, MAN_MARGIN};
@@ -247,6 +252,8 @@ void SquadPlatePlacer::LookOverTheField() {
 
 bool SquadPlatePlacer::AnyManUnder(const Rect &plate) {
     Field &field = *_field;
+    if (!field.menLooked)
+        LookOverTheMen();
     field.menCells.Near(plate, field.found);
     return std::ranges::any_of(field.found,
                                [&](std::uint32_t man) { return field.men[man].Overlaps(plate); });

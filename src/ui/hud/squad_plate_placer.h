@@ -84,9 +84,11 @@ private:
     /// True if the plate, standing there, would cover neither its squad's front, a plate that
     /// goes before it, nor a man.
     bool IsClear(const Squad &squad, Vec2 place) const;
-    /// Works out once a frame what every plate reads: the view, the panels, and the figures of the
-    /// standing men in view of every squad that has a plate.
+    /// Works out once a frame what every plate reads: the view and the panels.
     static void LookOverTheField();
+    /// And, once a plate first needs them in a frame, the figures of the standing men in view of
+    /// every squad that has a plate.
+    static void LookOverTheMen();
     /// True if the figure of any of those men meets the rectangle.
     static bool AnyManUnder(const Rect &plate);
     bool GoesBefore(const SquadPlatePlacer &other) const;
@@ -110,6 +112,7 @@ private:
         std::optional<Rect> view;
         /// Where the panels that are shown stand over the battlefield.
         std::vector<Rect> panels;
+        bool menLooked = false;
         std::vector<Rect> men;
         /// Where the plates that go before the one being placed are going.
         std::vector<Rect> before;
