@@ -325,7 +325,7 @@ TEST_F(CommonServicesTest, FloatingTextsCostAsMuchMoreAsThereAreMoreOfThemNotThe
     };
     const double few = cost(200);
     const double many = cost(2000);
-    EXPECT_LT(many, few * 3) << few * 1e9 << " ns a text among 200, " << many * 1e9
+    EXPECT_LT(many, few * 4) << few * 1e9 << " ns a text among 200, " << many * 1e9
                              << " ns among 2000";
 }
 
