@@ -25,6 +25,7 @@ RATIOS = [
     ("BattleStep/300", "BarePhysicsStep/300", 3),
     ("BattleStep/3000", "BarePhysicsStep/3000", 3),
     ("BattleStep/3000 per soldier", "BattleStep/300 per soldier", 1.5),
+    ("MeleeWithDamageNumbers/480", "MeleeWithoutDamageNumbers/480", 1.5),
     ("Frame/2", "BareFrame", 2),
     ("Frame/10", "Frame/2", 1.5),
     ("FrameWithHopelessOrders/10", "Frame/10", 1.1),

@@ -4,6 +4,7 @@
 #include "engine/core/number_pattern.h"
 #include "engine/core/pool.h"
 #include "engine/core/random.h"
+#include "engine/core/rect_grid.h"
 #include "engine/core/worker_pool.h"
 #include "support/test_app.h"
 
@@ -122,6 +123,50 @@ TEST(PoolTest, TidiedBlocksComeBackInTheOrderOfTheirAddresses) {
     EXPECT_EQ(again, blocks);
     for (void *block : again)
         pool::Free(block, size);
+}
+
+// Against a look at every rectangle: small ones, some over many cells, some moved often and some
+// taken out, with searches small and large.
+TEST(RectGridTest, FindsEveryRectangleThatMeetsAPlaceOnceAndNoneThatWasTakenOut) {
+    Random random(7);
+    const auto rectNear = [&random](float reach, float size) {
+        const Vec2 at{random.Range(-reach, reach), random.Range(-reach, reach)};
+        return Rect{at, at + Vec2{random.Range(0.1F, size), random.Range(0.1F, size)}};
+    };
+    RectGrid grid;
+    grid.Clear(2);
+    std::vector<std::optional<Rect>> filed(300);
+    for (int round = 0; round < 40; ++round) {
+        for (std::size_t id = 0; id < filed.size(); ++id) {
+            if (round > 0 && id % 3 != 0)
+                continue;
+            // A tenth reach over a hundred cells and more; a few are taken out.
+            filed[id] = rectNear(40, id % 10 == 0 ? 30 : 3);
+            if (id % 7 == 0 && round % 2 == 1) {
+                filed[id].reset();
+                grid.Remove(static_cast<std::uint32_t>(id));
+            } else {
+                grid.File(static_cast<std::uint32_t>(id), *filed[id]);
+            }
+        }
+        std::vector<std::uint32_t> found;
+        for (int search = 0; search < 20; ++search) {
+            const Rect place = rectNear(45, search % 5 == 0 ? 60 : 4);
+            grid.Near(place, found);
+            ASSERT_TRUE(std::ranges::is_sorted(found));
+            ASSERT_EQ(std::ranges::adjacent_find(found), found.end());
+            for (std::size_t id = 0; id < filed.size(); ++id) {
+                const bool meets = filed[id] && filed[id]->Overlaps(place);
+                const bool listed = std::ranges::binary_search(found, id);
+                EXPECT_TRUE(listed || !meets) << "round " << round << ", " << id << " missed";
+                EXPECT_TRUE(filed[id] || !listed) << "round " << round << ", " << id << " is out";
+            }
+        }
+    }
+    grid.Clear(1);
+    std::vector<std::uint32_t> found{1};
+    grid.Near({{-100, -100}, {100, 100}}, found);
+    EXPECT_THAT(found, testing::IsEmpty());
 }
 
 TEST(AppStaticTest, IsFreshInTheNextApp) {

@@ -571,6 +571,47 @@ TEST(HudTest, InAMeleeThePlatesKeepOffTheMenAndTheTextsOffThePlatesAndEachOther)
     }
 }
 
+/// Counts how often the floating texts ask where it stands.
+struct CountedKeeper final : TextsKeepOff {
+    CountedKeeper() { StartKeepingTextsOff(); }
+    ~CountedKeeper() override { StopKeepingTextsOff(); }
+    std::optional<Rect> Covers() const override {
+        ++asked;
+        return {};
+    }
+    mutable int asked = 0;
+};
+
+// Each plate, once it had moved, had every floating text kept clear again of all of them: the
+// texts were kept clear once a frame for each plate.
+TEST(HudTest, TheTextsAreKeptClearOfThePlatesOnceAFrameHoweverManyPlatesThereAre) {
+    Field field;
+    // Around ours, and well within the view, which stops at the edge of the maze.
+    const Rect view = Camera::Main()->WorldRect();
+    std::vector<Ref<Squad>> enemies;
+    for (const Vec2 offset : {Vec2{-14, 9}, {14, 9}, {0, -10}}) {
+        const Vec2 at = Player().CenterSquad() + offset;
+        const Vec2 within{std::clamp(at.x, view.min.x + 6, view.max.x - 6),
+                          std::clamp(at.y, view.min.y + 4, view.max.y - 4)};
+        enemies.emplace_back(
+            &PlaceSquad(BattleTemplates::ENEMY_SQUAD, nullptr, within).Require<Squad>());
+    }
+    field.Seconds(2.5F);
+    const CountedKeeper keeper;
+    const Vec2 centre = Player().CenterSquad();
+    for (int i = 0; i < 10; ++i)
+        PopUpTextController::Instance()->AddTextLabel(
+            "5", centre + Vec2{static_cast<float>(2 * i - 10), -4});
+    keeper.asked = 0;
+    field.Frames(10);
+    int plates = ShownPlateOf(Player()) ? 1 : 0;
+    for (const Ref<Squad> &enemy : enemies)
+        plates += enemy && ShownPlateOf(*enemy) ? 1 : 0;
+    EXPECT_EQ(plates, 4);
+    // Once in each frame, and once more in one where a text is born before it.
+    EXPECT_LE(keeper.asked, 20);
+}
+
 TEST(HudTest, HealthStaysShownUntilAWhileAfterTheLastRelease) {
     Field field;
     for (int press = 0; press < 2; ++press) {

@@ -18,6 +18,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
 namespace lochos {
 namespace {
 
@@ -226,6 +230,103 @@ TEST_F(CommonServicesTest, FloatingTextsKeepClearOfWhatKeepsThemOff) {
     texts.KeepClear();
     ASSERT_EQ(ShownTexts().size(), 1);
     EXPECT_FALSE(ShownTexts()[0].Overlaps(*board.rect)) << "left under it";
+}
+
+/// Stands over the field where a test puts it, and counts how often it is asked where.
+struct CountingBoard final : TextsKeepOff {
+    CountingBoard() { StartKeepingTextsOff(); }
+    ~CountingBoard() override { StopKeepingTextsOff(); }
+    std::optional<Rect> Covers() const override {
+        ++asked;
+        return rect;
+    }
+    std::optional<Rect> rect;
+    mutable int asked = 0;
+};
+
+// Every text asked every plate where it stood, up to three times a frame and more as it looked for
+// a way out, and texts far beyond the view were kept apart as well as those in it.
+TEST_F(CommonServicesTest, FloatingTextsAskWhatKeepsThemOffOnceAFrameAndKeepClearNearTheViewAlone) {
+    Time::SetScale(1);
+    PopUpTextController &texts = *PopUpTextController::Instance();
+    CountingBoard board;
+    const Rect view = Camera::Main()->WorldRect();
+    // Blows on one man, one after another, and on a row of men.
+    for (int i = 0; i < 20; ++i) {
+        texts.AddTextLabel("12", view.Center());
+        texts.AddTextLabel("7", {view.min.x + 2 + static_cast<float>(i), view.min.y + 2});
+    }
+    app.Frames(10);
+    EXPECT_LE(board.asked, 11) << "once a frame, and once for the texts born before the first";
+    const std::vector<Rect> shown = ShownTexts();
+    ASSERT_EQ(shown.size(), 40);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << " and " << j;
+
+    // The board comes over a text far beyond the view: it is put out from under it only once the
+    // view comes near.
+    app.Seconds(1.1F);
+    const Vec2 far = view.Center() + Vec2{view.Size().x * 4, 0};
+    texts.AddTextLabel("9", far);
+    board.rect = Rect::Around(far, {10, 10});
+    app.Frames();
+    ASSERT_EQ(ShownTexts().size(), 1);
+    EXPECT_TRUE(ShownTexts()[0].Overlaps(*board.rect));
+    Camera::Main()->GetNode().SetPosition(far);
+    app.Frames();
+    ASSERT_EQ(ShownTexts().size(), 1);
+    EXPECT_FALSE(ShownTexts()[0].Overlaps(*board.rect));
+}
+
+/// The processor time of this thread, in seconds.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Each text was compared with every older one, and laid out again for each comparison: a fight of
+// 3000 took six times as long as its physics. Ten times the texts, all in view, must cost about
+// ten times as much to keep apart, not a hundred.
+TEST_F(CommonServicesTest, FloatingTextsCostAsMuchMoreAsThereAreMoreOfThemNotTheSquare) {
+    PopUpTextController &texts = *PopUpTextController::Instance();
+    Camera &camera = *Camera::Main();
+    const PopUpTextOptions options{.lifetime = 1, .fontSize = 5};
+    texts.AddTextLabel("123", camera.WorldRect().Center(), options);
+    app.Frames();
+    const Vec2 size = ShownTexts().at(0).Size();
+    Time::SetScale(1);
+    app.Seconds(1.1F);
+
+    // The time of one text's keeping clear, at best, among so many on a lattice with room between.
+    const auto cost = [&](int count) {
+        Time::SetScale(0);
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        camera.SetOrthographicSize(static_cast<float>(side) * size.y * 2);
+        const Vec2 corner = camera.WorldRect().Center() - size * static_cast<float>(side);
+        for (int i = 0; i < count; ++i)
+            texts.AddTextLabel("123",
+                               corner + Vec2{size.x * static_cast<float>(2 * (i % side)),
+                                             size.y * static_cast<float>(2 * (i / side))},
+                               options);
+        app.Frames();
+        EXPECT_EQ(ShownTexts().size(), count);
+        double best = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            const double start = ThreadSeconds();
+            for (int pass = 0; pass < 3; ++pass)
+                texts.KeepClear();
+            best = std::min(best, ThreadSeconds() - start);
+        }
+        Time::SetScale(1);
+        app.Seconds(1.1F);
+        return best / count;
+    };
+    const double few = cost(200);
+    const double many = cost(2000);
+    EXPECT_LT(many, few * 4) << few * 1e9 << " ns a text among 200, " << many * 1e9
+                             << " ns among 2000";
 }
 
 TEST_F(CommonServicesTest, CanvasUnitsAreTheSameAtAnyScale) {

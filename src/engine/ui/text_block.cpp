@@ -35,9 +35,11 @@ TextStyle &TextBlock::EditStyle() {
     return _style;
 }
 
-void TextBlock::SetSize(float size) {
-    if (std::exchange(_style.size, size) != size)
-        _fittedBox.reset();
+bool TextBlock::SetSize(float size) {
+    if (std::exchange(_style.size, size) == size)
+        return false;
+    _fittedBox.reset();
+    return true;
 }
 
 void TextBlock::Shape() {

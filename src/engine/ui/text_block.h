@@ -21,8 +21,8 @@ public:
     bool SetText(std::string_view text);
     const TextStyle &Style() const { return _style; }
     TextStyle &EditStyle();
-    /// Changes the size alone, which needs no new shaping.
-    void SetSize(float size);
+    /// Changes the size alone, which needs no new shaping. False when that is the size already.
+    bool SetSize(float size);
     /// Needs no new setting of the text.
     void SetOutlineColor(Color color) { _style.outlineColor = color; }
 

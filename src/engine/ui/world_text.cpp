@@ -15,8 +15,8 @@ void WorldText::SetText(std::string_view text) {
 }
 
 void WorldText::SetFontSize(float size) {
-    _block.SetSize(size);
-    InvalidateBounds();
+    if (_block.SetSize(size))
+        InvalidateBounds();
 }
 
 Rect WorldText::WorldRect() const {

@@ -3,8 +3,10 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/world_text.h"
+#include <algorithm>
 #include <array>
 #include <fmt/core.h>
+#include <stdexcept>
 
 namespace lochos {
 namespace {
@@ -21,6 +23,11 @@ constexpr float KEEP_OFF_IN_HEIGHTS = 0.1F;
 /// A text that is moved out of the way keeps clear by this share of its gap more, so that it is
 /// not found in the way again by a rounding.
 constexpr float CLEAR_BY = 1.01F;
+/// Texts are kept apart within the view and so far beyond it on each side, in its own sizes: one
+/// that drifts into it, or that the view comes over, is already clear.
+constexpr float KEPT_APART_BEYOND_VIEW = 0.5F;
+/// The side of the grid's cells, in heights of the tallest text.
+constexpr float CELL_IN_HEIGHTS = 2;
 
 /// The four moves that take the rectangle out of the other one and the gap around it: up, down,
 /// right and left.
@@ -79,44 +86,67 @@ void PopUpTextController::AddTextLabel(std::string_view text, Vec2 worldPosition
           options.worldEm ? *options.worldEm / label.GetNode().Scale().y : options.fontSize},
          &label});
     label.SetOutlineColor(OutlineFor(textes.back().properties.GetColor()));
-    textes.back().Show();
-    StandApart(textes.back());
+    if (_keepOffAsked != Time::FrameCount())
+        AskWhatKeepsOff();
+    const std::size_t index = textes.size() - 1;
+    Show(index);
+    StandApart(index);
+    // Born there: it has not moved into anything yet.
+    textes[index].from = textes[index].properties.Position;
 }
 
 Rect PopUpTextController::RectAt(const Item &item, Vec2 position) {
-    const Rect rect = item.textUI->WorldRect();
-    const Vec2 shift = position - item.textUI->GetNode().Position();
-    return {rect.min + shift, rect.max + shift};
+    const Vec2 shift = position - item.shownAt;
+    return {item.rect.min + shift, item.rect.max + shift};
+}
+
+void PopUpTextController::AskWhatKeepsOff() {
+    _keepOffAsked = Time::FrameCount();
+    _keepOff.clear();
+    for (const TextsKeepOff *keeper : TextsKeepOff::All())
+        if (const std::optional<Rect> covers = keeper->Covers())
+            _keepOff.push_back(*covers);
 }
 
 template <class Visit>
-bool PopUpTextController::ForEachInTheWay(const Item &item, Vec2 position, bool all,
+bool PopUpTextController::ForEachInTheWay(std::size_t index, Vec2 position, bool all,
                                           Visit visit) const {
-    const Rect own = RectAt(item, position);
+    const Rect own = RectAt(textes[index], position);
     const float height = own.Size().y;
     bool any = false;
-    for (const TextsKeepOff *keeper : TextsKeepOff::All()) {
-        const std::optional<Rect> covers = keeper->Covers();
-        const float gap = height * KEEP_OFF_IN_HEIGHTS;
-        if (covers && Near(own, *covers, gap)) {
+    const float keepOffGap = height * KEEP_OFF_IN_HEIGHTS;
+    for (const Rect &covers : _keepOff) {
+        if (Near(own, covers, keepOffGap)) {
             any = true;
-            if (!visit(Obstacle{*covers, gap, false}))
+            if (!visit(Obstacle{covers, keepOffGap, false}))
                 return true;
         }
     }
-    for (const Item &other : textes) {
-        if (&other == &item) {
-            if (all)
-                continue;
-            break;
-        }
-        if (other.properties.hidden)
+
+    // A visit may look for what is in the way somewhere else: each depth has its own list.
+    if (_depth == _found.size())
+        throw std::logic_error("Floating texts looked for a way out too deep");
+    std::vector<std::uint32_t> &found = _found.at(_depth);
+    ++_depth;
+    struct Leave {
+        std::size_t &depth;
+        ~Leave() { --depth; }
+    } leave{_depth};
+    // No gap is wider than the one that this text keeps from one of its own height.
+    const Vec2 reach = Vec2{1, 1} * height * GAP_IN_HEIGHTS;
+    _grid.Near({own.min - reach, own.max + reach}, found);
+    for (const std::uint32_t other : found) {
+        if (other == index)
             continue;
-        const Rect rect = other.textUI->WorldRect();
-        const float gap = std::min(height, rect.Size().y) * GAP_IN_HEIGHTS;
-        if (Near(own, rect, gap)) {
+        if (!all && other > index)
+            break;
+        const Item &item = textes[other];
+        if (item.properties.hidden)
+            continue;
+        const float gap = std::min(height, item.rect.Size().y) * GAP_IN_HEIGHTS;
+        if (Near(own, item.rect, gap)) {
             any = true;
-            if (!visit(Obstacle{rect, gap, true}))
+            if (!visit(Obstacle{item.rect, gap, true}))
                 return true;
         }
     }
@@ -124,65 +154,68 @@ bool PopUpTextController::ForEachInTheWay(const Item &item, Vec2 position, bool 
 }
 
 std::optional<PopUpTextController::Obstacle>
-PopUpTextController::InTheWay(const Item &item, Vec2 position, bool all) const {
+PopUpTextController::InTheWay(std::size_t index, Vec2 position, bool all) const {
     std::optional<Obstacle> first;
-    ForEachInTheWay(item, position, all, [&first](const Obstacle &obstacle) {
+    ForEachInTheWay(index, position, all, [&first](const Obstacle &obstacle) {
         first = obstacle;
         return false;
     });
     return first;
 }
 
-std::optional<Vec2> PopUpTextController::ClearNear(const Item &item, Vec2 position,
+std::optional<Vec2> PopUpTextController::ClearNear(std::size_t index, Vec2 position,
                                                    bool all) const {
     std::optional<Vec2> best;
-    TryWaysOut(item, position, position, all, 2, best);
+    TryWaysOut(index, position, position, all, 2, best);
     return best;
 }
 
-void PopUpTextController::TryWaysOut(const Item &item, Vec2 start, Vec2 position, bool all,
+void PopUpTextController::TryWaysOut(std::size_t index, Vec2 start, Vec2 position, bool all,
                                      int moves, std::optional<Vec2> &best) const {
     // Out of the way of each thing in it, one way or another; failing that, out of the way of
     // what is in the way there too.
-    const Rect own = RectAt(item, start);
-    ForEachInTheWay(item, start, all, [&](const Obstacle &obstacle) {
+    const Rect own = RectAt(textes[index], start);
+    ForEachInTheWay(index, start, all, [&](const Obstacle &obstacle) {
         const std::array<Vec2, 4> ways = WaysOutOf(own, obstacle.rect, obstacle.gap);
         for (const Vec2 way : ways) {
             const Vec2 place = start + way;
             if (best && DistanceSquared(place, position) >= DistanceSquared(*best, position))
                 continue;
-            if (!InTheWay(item, place, all))
+            if (!InTheWay(index, place, all))
                 best = place;
             else if (moves > 1)
-                TryWaysOut(item, place, position, all, moves - 1, best);
+                TryWaysOut(index, place, position, all, moves - 1, best);
         }
         return true;
     });
 }
 
-void PopUpTextController::StandApart(Item &item) const {
-    // Each step only rises past one text at a time, so that it ends above them all.
+void PopUpTextController::StandApart(std::size_t index) {
+    Item &item = textes[index];
+    // Each step only rises past one text at a time, so that it ends above them all; and past it by
+    // a hair more than the gap, lest a rounding leave it in the way still and the next step raise
+    // it by nothing.
     for (std::size_t step = 0; step < textes.size(); ++step) {
-        const std::optional<Obstacle> in = InTheWay(item, item.properties.Position, true);
+        const std::optional<Obstacle> in = InTheWay(index, item.properties.Position, true);
         if (!in || !in->text)
             break;
         const Rect own = RectAt(item, item.properties.Position);
-        item.properties.Position.y += in->rect.max.y + in->gap - own.min.y;
-        item.Show();
+        item.properties.Position.y += in->rect.max.y + in->gap * CLEAR_BY - own.min.y;
+        Show(index);
     }
-    Settle(item, item.properties.Position, true);
+    Settle(index, item.properties.Position, true);
 }
 
-void PopUpTextController::Settle(Item &item, Vec2 from, bool all) const {
-    PopUpTextProperties &properties = item.properties;
+void PopUpTextController::Settle(std::size_t index, Vec2 from, bool all) {
+    PopUpTextProperties &properties = textes[index].properties;
     const Vec2 moved = properties.Position;
     const bool hidden = properties.hidden;
     // A move that would bring it too near something stops short.
-    if (properties.Position != from && InTheWay(item, properties.Position, all) &&
-        !InTheWay(item, from, all))
+    if (properties.Position != from && InTheWay(index, properties.Position, all) &&
+        !InTheWay(index, from, all))
         properties.Position = from;
-    if (InTheWay(item, properties.Position, all)) {
-        const std::optional<Vec2> clear = ClearNear(item, properties.Position, all);
+    if (InTheWay(index, properties.Position, all)) {
+        const std::optional<Vec2> clear = ClearNear(index, properties.Position, all);
         // Hemmed in on every side, it is not shown rather than shown over something.
         properties.hidden = !clear;
         if (clear)
@@ -191,24 +224,55 @@ void PopUpTextController::Settle(Item &item, Vec2 from, bool all) const {
         properties.hidden = false;
     }
     if (properties.Position != moved || properties.hidden != hidden)
-        item.Show();
+        Show(index);
 }
 
 void PopUpTextController::KeepClear() {
-    for (Item &item : textes)
-        Settle(item, item.properties.Position, false);
+    AskWhatKeepsOff();
+    constexpr float FAR = 1e9F;
+    Rect kept{{-FAR, -FAR}, {FAR, FAR}};
+    if (const Camera *camera = Camera::Main()) {
+        const Rect view = camera->WorldRect();
+        const Vec2 beyond = view.Size() * KEPT_APART_BEYOND_VIEW;
+        kept = {view.min - beyond, view.max + beyond};
+    }
+    for (std::size_t i = 0; i < textes.size(); ++i) {
+        Item &item = textes[i];
+        if (item.rect.Overlaps(kept))
+            Settle(i, item.from, false);
+        item.from = item.properties.Position;
+    }
 }
 
-void PopUpTextController::Item::Show() const {
-    textUI->GetNode().SetPosition(properties.Position);
+void PopUpTextController::Show(std::size_t index) {
+    Item &item = textes[index];
+    const PopUpTextProperties &properties = item.properties;
+    WorldText &text = *item.textUI;
+    text.GetNode().SetPosition(properties.Position);
     Color color = properties.GetColor();
     if (properties.hidden)
         color.a = 0;
-    textUI->SetColor(color);
+    text.SetColor(color);
     if (properties.FontSize)
-        textUI->SetFontSize(*properties.FontSize);
+        text.SetFontSize(*properties.FontSize);
     else if (const Camera *camera = Camera::Main())
-        textUI->SetFontSize(camera->OrthographicSize() / ZOOM_PER_FONT_SIZE);
+        text.SetFontSize(camera->OrthographicSize() / ZOOM_PER_FONT_SIZE);
+    item.shownAt = text.GetNode().Position();
+    item.rect = text.WorldRect();
+    _grid.File(static_cast<std::uint32_t>(index), item.rect);
+}
+
+void PopUpTextController::FileAll() {
+    float tallest = 0;
+    for (const Item &item : textes)
+        tallest = std::max(tallest, item.rect.Size().y);
+    // The cells change only when the texts' size does, as the view zooms.
+    const float cell = tallest * CELL_IN_HEIGHTS;
+    if (cell == 0 || (_grid.CellSize() > cell / 2 && _grid.CellSize() < cell * 2))
+        return;
+    _grid.Clear(cell);
+    for (std::size_t i = 0; i < textes.size(); ++i)
+        _grid.File(static_cast<std::uint32_t>(i), textes[i].rect);
 }
 
 void PopUpTextController::OnFrame() {
@@ -218,15 +282,23 @@ void PopUpTextController::OnFrame() {
             GiveBackText(*item.textUI);
         return over;
     });
+    // Their places in the list have changed.
+    _grid.Clear(_grid.CellSize());
 
     const float delta = ScaledDeltaTime ? Time::Delta() : Time::RealDelta();
-    for (Item &item : textes) {
-        const Vec2 from = item.properties.Position;
-        item.properties.RemainingLifetime -= delta;
-        item.properties.Position += item.properties.Speed * delta;
-        item.Show();
-        Settle(item, from, false);
+    for (std::size_t i = 0; i < textes.size(); ++i) {
+        PopUpTextProperties &properties = textes[i].properties;
+        textes[i].from = properties.Position;
+        properties.RemainingLifetime -= delta;
+        properties.Position += properties.Speed * delta;
+        Show(i);
     }
+    FileAll();
+}
+
+void PopUpTextController::OnLateFrame() {
+    if (std::ranges::none_of(TextsKeepOff::All(), &TextsKeepOff::MovesAfterTheTexts))
+        KeepClear();
 }
 
 } // namespace lochos

@@ -2,8 +2,11 @@
 
 #include "engine/core/app_static.h"
 #include "engine/core/color.h"
+#include "engine/core/rect_grid.h"
 #include "engine/scene/template.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -35,6 +38,9 @@ public:
     /// Where it covers the field in this frame, or may come to as it moves; nothing while it is
     /// hidden.
     virtual std::optional<Rect> Covers() const = 0;
+    /// True if it moves in its late frame, after the texts have moved, and then has them kept
+    /// clear of it itself (`PopUpTextController::KeepClear`); they leave that to it.
+    virtual bool MovesAfterTheTexts() const { return false; }
 
 protected:
     TextsKeepOff() = default;
@@ -54,6 +60,11 @@ private:
 /// in one place stays readable: one that would come too near an older one starts above it instead.
 /// Texts keep clear of whatever keeps them off, too: one that rises into a plate stops under it,
 /// and one that a plate comes over is put out from under it.
+///
+/// They are kept apart once a frame, after everything has moved, and only those in or near the
+/// view: the others come into it long before they could be read. Each text's rectangle is worked
+/// out once as it moves, and filed in a grid, so that it is compared with its neighbours alone and
+/// a frame costs as much more as there are more texts, not the square of it.
 class PopUpTextController final : public Component {
 public:
     static PopUpTextController *Instance() { return _instance; }
@@ -70,13 +81,16 @@ public:
     void AddTextLabel(std::string_view text, Vec2 worldPosition,
                       const PopUpTextOptions &options = {});
 
-    /// Puts out of the way those texts that something that keeps them off has come over since they
-    /// last moved; for those that move after the texts in a frame.
+    /// Keeps the texts apart and clear of what keeps them off, as they stand now: it stops short
+    /// those that have moved into something since this was last done, and puts out of the way
+    /// those that something has come over. Done in every late frame, unless what keeps the texts
+    /// off moves after them and does it itself.
     void KeepClear();
 
     void OnAwake() override { _instance = this; }
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     struct PopUpTextProperties {
@@ -95,10 +109,13 @@ private:
         bool hidden = false;
     };
     struct Item {
-        void Show() const;
-
         PopUpTextProperties properties;
         Ref<WorldText> textUI;
+        /// Where the text covered the field when it was last shown, and where its node stood.
+        Rect rect;
+        Vec2 shownAt;
+        /// Where it stood before it last drifted: it stops there when its move was into something.
+        Vec2 from;
     };
 
     struct Obstacle {
@@ -109,28 +126,35 @@ private:
         bool text;
     };
 
+    /// Shows the text where it stands now, and files its rectangle.
+    void Show(std::size_t index);
     /// Raises a new text above those it would cover, and puts it out from under what keeps texts
     /// off.
-    void StandApart(Item &item) const;
+    void StandApart(std::size_t index);
     /// Where the text would cover the field, standing there.
     static Rect RectAt(const Item &item, Vec2 position);
     /// Calls `visit` with each thing that the text would come too near, standing there, until it
     /// returns false: what keeps texts off, and the texts before it in the list (all other texts
-    /// with `all`). True if there is any.
+    /// with `all`), in the order of the list. True if there is any.
     template <class Visit>
-    bool ForEachInTheWay(const Item &item, Vec2 position, bool all, Visit visit) const;
+    bool ForEachInTheWay(std::size_t index, Vec2 position, bool all, Visit visit) const;
     /// The first of them.
-    std::optional<Obstacle> InTheWay(const Item &item, Vec2 position, bool all) const;
+    std::optional<Obstacle> InTheWay(std::size_t index, Vec2 position, bool all) const;
     /// The nearest place that is clear of them all, within two moves; none if there is none.
-    std::optional<Vec2> ClearNear(const Item &item, Vec2 position, bool all) const;
+    std::optional<Vec2> ClearNear(std::size_t index, Vec2 position, bool all) const;
     /// Tries each way out of what is in the way at `start`, and on from there while it has moves
     /// left, keeping in `best` the clear place nearest to `position`.
-    void TryWaysOut(const Item &item, Vec2 start, Vec2 position, bool all, int moves,
+    void TryWaysOut(std::size_t index, Vec2 start, Vec2 position, bool all, int moves,
                     std::optional<Vec2> &best) const;
     /// Keeps the text where it was when its move from there would bring it too near anything, and
     /// puts it out of the way of what has come too near it anyway; it is hidden while nowhere near
     /// is clear.
-    void Settle(Item &item, Vec2 from, bool all) const;
+    void Settle(std::size_t index, Vec2 from, bool all);
+    /// Asks what keeps texts off where it stands, once a frame and whenever the texts are kept
+    /// clear.
+    void AskWhatKeepsOff();
+    /// Files every text again, in cells of another size, when theirs has changed.
+    void FileAll();
     WorldText &GetText(std::size_t index = 0);
     void GiveBackText(WorldText &text);
 
@@ -138,6 +162,15 @@ private:
 
     std::vector<Item> textes;
     std::vector<Ref<WorldText>> pool;
+
+    /// The texts' rectangles, by their place in the list.
+    RectGrid _grid;
+    /// What keeps the texts off, where it stood when last asked, and the frame of that.
+    std::vector<Rect> _keepOff;
+    std::optional<std::uint64_t> _keepOffAsked;
+    /// For the texts found near one, at each depth of the search for a way out.
+    mutable std::array<std::vector<std::uint32_t>, 4> _found;
+    mutable std::size_t _depth = 0;
 };
 
 } // namespace lochos

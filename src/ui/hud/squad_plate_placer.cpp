@@ -3,6 +3,7 @@
 #include "battle/squad/squad.h"
 #include "battle/squad/unit_position.h"
 #include "battle/unit/unit.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -43,6 +44,10 @@ constexpr float LIFT_STEP = 0.5F;
 constexpr int MAX_LIFTS = 12;
 /// World units that a plate keeps from the figure of a man.
 constexpr float MAN_MARGIN = 0.15F;
+/// No part of a man's figure stands farther from his place than this, in world units.
+constexpr float FIGURE_REACH = 3;
+/// The side of the cells in which the men are filed, in world units: about two men.
+constexpr float MAN_CELL = 2;
 /// Real seconds for which its own place must stay clear before a plate that stands elsewhere goes
 /// back to it.
 constexpr float GOES_HOME_AFTER = 1.5F;
@@ -115,48 +120,39 @@ Rect PlatesKeepOff::OnField() const {
 }
 
 Vec2 SquadPlatePlacer::KeptInView(Vec2 place) const {
-    const Camera *camera = Camera::Main();
-    if (!camera)
+    if (!_field->view)
         return place;
-    const Node &parent = *GetNode().Parent();
-    const Vec2 half = GetRect().Size() * GetNode().Scale() / 2 + Vec2{VIEW_MARGIN, VIEW_MARGIN};
-    const Rect view = camera->WorldRect();
-    Vec2 centre = parent.ToWorld(place);
+    const Vec2 half = _pose.half + Vec2{VIEW_MARGIN, VIEW_MARGIN};
+    const Rect view = *_field->view;
+    Vec2 centre = _pose.parent.Point(place);
     if (view.max.x - view.min.x > 2 * half.x)
         centre.x = std::clamp(centre.x, view.min.x + half.x, view.max.x - half.x);
     // Where the squad fills the view from top to bottom, neither side is in view: the plate stands
     // at the edge, and looks for a clear place from there.
     if (view.max.y - view.min.y > 2 * half.y)
         centre.y = std::clamp(centre.y, view.min.y + half.y, view.max.y - half.y);
-    return parent.ToLocal(centre);
+    return _pose.toParent.Point(centre);
 }
 
 Rect SquadPlatePlacer::WorldRectAt(Vec2 place) const {
-    const Vec2 half = GetRect().Size() * GetNode().Scale() / 2;
-    return Rect::Around(GetNode().Parent()->ToWorld(place), half * 2);
+    return Rect::Around(_pose.parent.Point(place), _pose.half * 2);
 }
 
 bool SquadPlatePlacer::UnderPanel(Vec2 place) const {
     const Rect plate = WorldRectAt(place);
-    return std::ranges::any_of(PlatesKeepOff::All(), [&plate](const PlatesKeepOff *panel) {
-        return panel->GetNode().IsActiveInHierarchy() && panel->OnField().Overlaps(plate);
-    });
+    return std::ranges::any_of(_field->panels,
+                               [&plate](const Rect &panel) { return panel.Overlaps(plate); });
 }
 
 Vec2 SquadPlatePlacer::KeptOffPanels(Vec2 place) const {
-    const Camera *camera = Camera::Main();
-    if (!camera)
+    if (!_field->view)
         return place;
-    const Node &parent = *GetNode().Parent();
-    const Vec2 half = GetRect().Size() * GetNode().Scale() / 2 + Vec2{VIEW_MARGIN, VIEW_MARGIN};
+    const Vec2 half = _pose.half + Vec2{VIEW_MARGIN, VIEW_MARGIN};
     // A plate that KeptInView has pushed against the edge is in view.
     const Vec2 slack{0.01F, 0.01F};
-    const Rect view{camera->WorldRect().min - slack, camera->WorldRect().max + slack};
-    Vec2 centre = parent.ToWorld(place);
-    for (const PlatesKeepOff *panel : PlatesKeepOff::All()) {
-        if (!panel->GetNode().IsActiveInHierarchy())
-            continue;
-        const Rect rect = panel->OnField();
+    const Rect view{_field->view->min - slack, _field->view->max + slack};
+    Vec2 centre = _pose.parent.Point(place);
+    for (const Rect &rect : _field->panels) {
         const Rect reach{rect.min - half, rect.max + half};
         if (!reach.Contains(centre))
             continue;
@@ -173,16 +169,15 @@ Vec2 SquadPlatePlacer::KeptOffPanels(Vec2 place) const {
         if (best)
             centre = *best;
     }
-    return parent.ToLocal(centre);
+    return _pose.toParent.Point(centre);
 }
 
 bool SquadPlatePlacer::FitsInView(Vec2 place) const {
-    const Camera *camera = Camera::Main();
-    if (!camera)
+    if (!_field->view)
         return true;
-    const float half = GetRect().Size().y * GetNode().Scale().y / 2 + VIEW_MARGIN;
-    const Rect view = camera->WorldRect();
-    const float centre = GetNode().Parent()->ToWorld(place).y;
+    const float half = _pose.half.y + VIEW_MARGIN;
+    const Rect view = *_field->view;
+    const float centre = _pose.parent.Point(place).y;
     return centre - half >= view.min.y && centre + half <= view.max.y;
 }
 
@@ -210,52 +205,71 @@ bool SquadPlatePlacer::BelongsBelow(const Squad &squad) const {
 bool SquadPlatePlacer::GoesBefore(const SquadPlatePlacer &other) const {
     if (this == _players || &other == _players)
         return this == _players;
-    return std::ranges::find(*_all, this) < std::ranges::find(*_all, &other);
+    return _order < other._order;
 }
 
-const std::vector<Rect> &SquadPlatePlacer::Men() {
-    MenOnField &men = *_men;
-    if (men.frame == Time::FrameCount())
-        return men.figures;
-    men.frame = Time::FrameCount();
-    men.figures.clear();
+void SquadPlatePlacer::LookOverTheField() {
+    Field &field = *_field;
+    const Camera *camera = Camera::Main();
+    field.view.reset();
+    if (camera)
+        field.view = camera->WorldRect();
+    field.panels.clear();
+    for (const PlatesKeepOff *panel : PlatesKeepOff::All())
+        if (panel->GetNode().IsActiveInHierarchy())
+            field.panels.push_back(panel->OnField());
+    field.menLooked = false;
+}
+
+void SquadPlatePlacer::LookOverTheMen() {
+    Field &field = *_field;
+    field.menLooked = true;
+    field.men.clear();
+    field.menCells.Clear(MAN_CELL);
     const Vec2 margin{MAN_MARGIN, MAN_MARGIN};
     // Plates stand in view, and so only the men in view can be in their way.
-    const Camera *camera = Camera::Main();
     constexpr float FAR = 1e9F;
-    const Rect view = camera ? camera->WorldRect() : Rect{{-FAR, -FAR}, {FAR, FAR}};
+    const Rect view = field.view.value_or(Rect{{-FAR, -FAR}, {FAR, FAR}});
+    const Rect reach{view.min - Vec2{FIGURE_REACH, FIGURE_REACH},
+                     view.max + Vec2{FIGURE_REACH, FIGURE_REACH}};
     for (const SquadPlatePlacer *placer : *_all) {
         const Squad *squad = placer->panel ? placer->panel->squad.Get() : nullptr;
         if (!squad)
             continue;
         for (const Ref<UnitPosition> &slot : squad->UnitPositions()) {
             const Unit *unit = slot ? slot->GetUnit() : nullptr;
-            if (!unit || unit->Fallen())
+            if (!unit || unit->Fallen() || !reach.Contains(unit->Position()))
                 continue;
             const std::optional<Rect> figure = FigureOf(*unit);
-            if (figure && view.Overlaps(*figure))
-                men.figures.push_back({figure->min - margin, figure->max + margin});
+            if (!figure || !view.Overlaps(*figure))
+                continue;
+            field.menCells.File(static_cast<std::uint32_t>(field.men.size()),
+                                {figure->min - margin, figure->max + margin});
+            field.men.push_back({figure->min - margin, figure->max + margin});
         }
     }
-    return men.figures;
+}
+
+bool SquadPlatePlacer::AnyManUnder(const Rect &plate) {
+    Field &field = *_field;
+    if (!field.menLooked)
+        LookOverTheMen();
+    field.menCells.Near(plate, field.found);
+    return std::ranges::any_of(field.found,
+                               [&](std::uint32_t man) { return field.men[man].Overlaps(plate); });
 }
 
 bool SquadPlatePlacer::IsClear(const Squad &squad, Vec2 place) const {
     const Rect plate = WorldRectAt(place);
     return !CoversFront(squad, plate) &&
-           std::ranges::none_of(*_all,
-                                [&](const SquadPlatePlacer *other) {
-                                    return other != this && other->_target &&
-                                           other->GoesBefore(*this) &&
-                                           other->_target->Overlaps(plate);
-                                }) &&
-           (_crowded ||
-            std::ranges::none_of(Men(), [&plate](const Rect &man) { return man.Overlaps(plate); }));
+           std::ranges::none_of(_field->before,
+                                [&plate](const Rect &other) { return other.Overlaps(plate); }) &&
+           (_crowded || !AnyManUnder(plate));
 }
 
 Vec2 SquadPlatePlacer::PlaceAt(const std::array<Vec2, 2> &sides, bool below, float lift,
                                float along) const {
-    const float out = (below ? -1.0F : 1.0F) * lift / GetNode().Scale().y;
+    const float out = (below ? -1.0F : 1.0F) * lift / _pose.scale.y;
     return KeptOffPanels(KeptInView(sides.at(below ? 1 : 0) + Vec2{along, out}));
 }
 
@@ -347,6 +361,20 @@ void SquadPlatePlacer::OnAwake() {
 }
 
 void SquadPlatePlacer::OnLateFrame() {
+    if (std::exchange(*_placedIn, Time::FrameCount()) == Time::FrameCount())
+        return;
+    LookOverTheField();
+    // In the order they were switched on, which is that of their late frames.
+    for (std::size_t i = 0; i < _all->size(); ++i)
+        (*_all)[i]->_order = i;
+    for (std::size_t i = 0; i < _all->size(); ++i)
+        Guarded("while placing a squad's plate", [placer = (*_all)[i]] { placer->Place(); });
+    // The texts have moved already in this frame.
+    if (PopUpTextController *texts = PopUpTextController::Instance())
+        texts->KeepClear();
+}
+
+void SquadPlatePlacer::Place() {
     const bool visible = panel->IsVisible() && panel->squad;
     if (!std::exchange(_wasVisible, visible)) {
         _shown = false;
@@ -358,6 +386,9 @@ void SquadPlatePlacer::OnLateFrame() {
     }
 
     const Squad &squad = *panel->squad;
+    const Node &parent = *GetNode().Parent();
+    _pose = {parent.World(), parent.World().Inverse(), GetNode().Scale(),
+             GetRect().Size() * GetNode().Scale() / 2};
     const Vec2 facing = squad.Direction();
     if (squad.IsPlayerSquad())
         _players = this;
@@ -393,6 +424,10 @@ void SquadPlatePlacer::OnLateFrame() {
     if (UnderPanel(KeptInView(placeOn(own))) && !UnderPanel(KeptInView(placeOn(!own))) &&
         FitsInView(placeOn(!own)))
         own = !own;
+    _field->before.clear();
+    for (const SquadPlatePlacer *other : *_all)
+        if (other != this && other->_target && other->GoesBefore(*this))
+            _field->before.push_back(*other->_target);
     const Vec2 place = ClearPlace(squad, {placeOn(false), placeOn(true)}, own);
     _target = WorldRectAt(place);
     const float side = _below ? -1 : 1;
@@ -408,9 +443,6 @@ void SquadPlatePlacer::OnLateFrame() {
         plate.SetLocalPosition(Lerp(plate.LocalPosition(), place, step));
     }
     _group->alpha = 1;
-    // The texts have moved already in this frame.
-    if (PopUpTextController *texts = PopUpTextController::Instance())
-        texts->KeepClear();
 
     const float pointerRoom = std::max(0.0F, size.x / 2 - POINTER_INSET);
     pointer->GetNode().SetLocalPosition(

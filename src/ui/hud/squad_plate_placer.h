@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/app_static.h"
+#include "engine/core/rect_grid.h"
 #include "engine/ui/ui_rect.h"
 #include "ui/effects/pop_up_text_controller.h"
 
@@ -51,7 +52,8 @@ private:
 /// across the soldiers. A squad that comes into view at the edge, with its own side still beyond
 /// it, shows its plate only when that side comes into view too, or on the other side after a while.
 ///
-/// Floating texts keep clear of it.
+/// Floating texts keep clear of it. The plates are placed together, by the first of them to come to
+/// its late frame, and then the texts are kept clear of them all at once.
 class SquadPlatePlacer final : public UiComponent, public TextsKeepOff {
 public:
     /// On an ancestor, which stands at the squad's centre.
@@ -66,8 +68,11 @@ public:
 
     /// Where it stands and where it is going, while it is shown.
     std::optional<Rect> Covers() const override;
+    bool MovesAfterTheTexts() const override { return true; }
 
 private:
+    /// Moves it towards its place in this frame.
+    void Place();
     bool BelongsBelow(const Squad &squad) const;
     /// Where it keeps clear: the place where it stands while that is clear, or else, of its places
     /// above and below, and those along from them and farther out, the clear one nearest to its
@@ -79,8 +84,13 @@ private:
     /// True if the plate, standing there, would cover neither its squad's front, a plate that
     /// goes before it, nor a man.
     bool IsClear(const Squad &squad, Vec2 place) const;
-    /// The figures of the standing men of every squad that has a plate, gathered once a frame.
-    static const std::vector<Rect> &Men();
+    /// Works out once a frame what every plate reads: the view and the panels.
+    static void LookOverTheField();
+    /// And, once a plate first needs them in a frame, the figures of the standing men in view of
+    /// every squad that has a plate.
+    static void LookOverTheMen();
+    /// True if the figure of any of those men meets the rectangle.
+    static bool AnyManUnder(const Rect &plate);
     bool GoesBefore(const SquadPlatePlacer &other) const;
     /// At the edge of the maze a squad can stand at the edge of the view: its plate then slides
     /// along it, and only the tip points at the squad.
@@ -97,16 +107,40 @@ private:
     /// can follow it.
     bool FitsInLevel(Vec2 place) const;
 
-    struct MenOnField {
-        std::optional<std::uint64_t> frame;
-        std::vector<Rect> figures;
+    struct Field {
+        /// None without a camera.
+        std::optional<Rect> view;
+        /// Where the panels that are shown stand over the battlefield.
+        std::vector<Rect> panels;
+        bool menLooked = false;
+        std::vector<Rect> men;
+        /// Where the plates that go before the one being placed are going.
+        std::vector<Rect> before;
+        /// The men, filed by their place in `men`, so that a plate looks at those near it alone.
+        RectGrid menCells;
+        std::vector<std::uint32_t> found;
     };
-    static inline AppStatic<MenOnField> _men;
+    static inline AppStatic<Field> _field;
+    /// The frame in which the plates were last placed.
+    static inline AppStatic<std::optional<std::uint64_t>> _placedIn;
     static inline Ref<SquadPlatePlacer> _players;
     /// In the order they were switched on.
     static inline AppStatic<std::vector<SquadPlatePlacer *>> _all;
 
+    /// Where its parent stands and how large it is, worked out once as it is placed: every place it
+    /// tries reads them.
+    struct Pose {
+        Affine parent;
+        Affine toParent;
+        Vec2 scale;
+        /// Half its size in the world.
+        Vec2 half;
+    };
+    Pose _pose;
+
     Ref<CanvasGroup> _group;
+    /// Its place among the plates in this frame.
+    std::size_t _order = 0;
     /// The side it stands on, and the side it belongs on.
     bool _below = false;
     bool _home = false;
