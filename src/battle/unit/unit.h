@@ -216,6 +216,8 @@ private:
     Unit *NearestMarkedOnHisWeapon();
     Unit *NearestFoeAtHand() const;
     bool IsAtHand(const Unit &foe) const;
+    /// Whether a foe standing at `point` would be beside or behind his place, within his reach.
+    bool InReachAtHand(Vec2 point) const;
     void AttackTarget();
     void AddTargettedBy(Unit &unit);
     void RemoveTagrettedBy(const Unit &unit);

@@ -120,7 +120,12 @@ Unit *Unit::NearestFoeAtHand() const {
     Unit *nearest = nullptr;
     float nearestDistance = 0;
     for (const Collider *collider : found) {
-        Unit *foe = collider->GetNode().Get<Unit>();
+        // Most of those found stand before him or beyond his reach, which his place tells without
+        // a look at the man: in a crowded melee that look costs more than the rest.
+        const Node &node = collider->GetNode();
+        if (!InReachAtHand(node.Position()))
+            continue;
+        Unit *foe = node.Get<Unit>();
         if (!foe || !IsAtHand(*foe))
             continue;
         const float distance = DistanceSquared(Position(), foe->Position());
@@ -134,14 +139,16 @@ Unit *Unit::NearestFoeAtHand() const {
 }
 
 bool Unit::IsAtHand(const Unit &foe) const {
+    return foe.IsAlive() && foe.selected && InReachAtHand(foe.Position());
+}
+
+bool Unit::InReachAtHand(Vec2 point) const {
     const Vec2 place = TargetMovePositionObject->GetNode().Position();
     const float range = stats.attackDistance + PACE;
     // One before him is left to the tip of his weapon, as it always was, so that the rear ranks
     // do not turn from the way the squad faces.
-    return foe.IsAlive() && foe.selected &&
-           DistanceSquared(place, foe.Position()) <= range * range &&
-           std::abs(DeltaAngle(squad->EndLookRotation(), Bearing(place, foe.Position()))) >=
-               ABREAST;
+    return DistanceSquared(place, point) <= range * range &&
+           std::abs(DeltaAngle(squad->EndLookRotation(), Bearing(place, point))) >= ABREAST;
 }
 
 void Unit::SetTarget(Unit *newTarget) {
