@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <csignal>
 
 namespace lochos {
 namespace {
@@ -29,6 +30,9 @@ void DisplayLoss::Watch(SDL_Window *window) {
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return;
     lost = false;
+    // A write to a display that has gone would end the process by SIGPIPE, unsaved, before the
+    // library has read that the connection is broken and told us.
+    std::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(OnBrokenConnection);
     XSetIOErrorExitHandler(info.info.x11.display, InPlaceOfExit, nullptr);
 }
