@@ -1,3 +1,4 @@
+#include "melee_timing.h"
 #include "support/battle_stage.h"
 #include "support/game_stage.h"
 
@@ -32,13 +33,7 @@ std::vector<Ref<Squad>> Deploy(int soldiers) {
 void BattleStep(benchmark::State &state) {
     GameStage app;
     const std::vector<Ref<Squad>> squads = Deploy(static_cast<int>(state.range(0)));
-    app.Frames(2);
-    for (std::size_t i = 0; i < squads.size(); ++i)
-        Attack(*squads[i], *squads[i ^ 1U]);
-    app.Seconds(6);
-
-    for ([[maybe_unused]] auto iteration : state)
-        app.Frames();
+    TimeTheMelee(app, squads, state);
 
     int fighting = 0;
     for (const Squad *squad : squads)

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/world_text.h"
 #include "level/flow/game_manager.h"
+#include "melee_timing.h"
 #include "support/battle_stage.h"
 #include "support/game_stage.h"
 #include "ui/effects/pop_up_text_controller.h"
@@ -55,13 +56,7 @@ void Melee(benchmark::State &state, bool numbers) {
     GameStage app;
     GameManager::Instance()->GetSettings().graphixSettings.ShowDamage = numbers;
     const std::vector<Ref<Squad>> squads = DeployInView(static_cast<int>(state.range(0)));
-    app.Frames(2);
-    for (std::size_t i = 0; i < squads.size(); ++i)
-        Attack(*squads[i], *squads[i ^ 1U]);
-    app.Seconds(6);
-
-    for ([[maybe_unused]] auto iteration : state)
-        app.Frames();
+    TimeTheMelee(app, squads, state);
 
     int texts = 0;
     for (const WorldText *text :
